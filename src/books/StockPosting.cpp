@@ -495,8 +495,13 @@ void WriteStockEntries(sd::Db& db, const StockRowsRead& Read, const QString& Vch
         if (!AppState.gblnBatchCode) {
             const auto first = known.firstOfItem.constFind(Line.ItemID);
             exists = first != known.firstOfItem.constEnd();
-            if (exists)
+            if (exists) {
                 Line.BatchUnique = *first;
+                // The item's one batch names the movement, whatever code (none, once loaded
+                // again) the line came with: a voucher saved again writes what it first wrote.
+                if (const auto row = known.byKey.constFind(first->toCaseFolded()); row != known.byKey.constEnd())
+                    Line.BatchCode = row->batchCode;
+            }
         } else if (blnAutoBatch && Mode == StockIn) {
             // A received line whose code the posting gives is a batch of its own, never another
             // line's or voucher's batch that happens to hold the code it showed.

@@ -4,6 +4,8 @@
 #include "companydb/Backup.h"
 #include "companydb/Companies.h"
 #include "companydb/Restore.h"
+#include "companydb/SqliteFile.h"
+#include "companydb/Unfinished.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,6 +24,21 @@ void refuseTaken(sd::Db& catalogue, const QString& code)
         throw AdminError(QStringLiteral("A company with the code %1 is listed already.").arg(code));
 }
 
+QString unfinishedMessage(const QString& what)
+{
+    return QStringLiteral("%1 is a company that a restore or a year end did not finish; it cannot be attached. Run the "
+                          "restore or the year end again.")
+        .arg(what);
+}
+
+// SQLite: the file read back whole before anything of it is used.
+void readBack(const QString& file)
+{
+    const QString fault = sqlitefile::ReadBack(file, nullptr);
+    if (!fault.isEmpty())
+        throw AdminError(QStringLiteral("The database failed its check (%1); nothing was changed.").arg(fault));
+}
+
 }  // namespace
 
 QString AttachSqliteFile(const sd::ServerConfig& server, sd::Db& catalogue, const QString& file, const QString& code)
@@ -31,9 +48,12 @@ QString AttachSqliteFile(const sd::ServerConfig& server, sd::Db& catalogue, cons
     const QFileInfo source(file);
     if (!source.isFile())
         throw AdminError(QStringLiteral("The file %1 does not exist.").arg(file));
+    if (InStagingFolder(file))
+        throw AdminError(unfinishedMessage(file));
     if (source.canonicalFilePath() == QFileInfo(target.sqliteFile).canonicalFilePath()) {
         if (CompanyInUse(target))
             throw AdminError(QStringLiteral("The data file %1 is in use elsewhere.").arg(file));
+        readBack(target.sqliteFile);
         const QString name = PrepareStaged(target, code);
         ListCompany(catalogue, code, name);
         return name;
@@ -43,8 +63,10 @@ QString AttachSqliteFile(const sd::ServerConfig& server, sd::Db& catalogue, cons
                                         "code.")
                              .arg(target.sqliteFile));
     const QString stage = StagingFolder(server, code);
-    QDir(stage).removeRecursively();
-    QDir().mkpath(stage);
+    const WorkMark mark(stage);
+    if (!mark.held())
+        throw AdminError(busyStaging(code));
+    EmptyWorkFolder(stage);
     sd::ConnectionConfig staged;
     staged.sqliteFile = stage + u'/' + QString::fromLatin1(kSqliteEntry);
     QString name;
@@ -57,6 +79,7 @@ QString AttachSqliteFile(const sd::ServerConfig& server, sd::Db& catalogue, cons
             std::unique_ptr<sd::Db> db = sd::Db::open(look);
             db->exec(QStringLiteral("VACUUM INTO ?"), {staged.sqliteFile});
         }
+        readBack(staged.sqliteFile);
         name = PrepareStaged(staged, code);
         if (!QFile::rename(staged.sqliteFile, target.sqliteFile))
             throw AdminError(QStringLiteral("The data file %1 could not be made.").arg(target.sqliteFile));
@@ -81,9 +104,8 @@ QStringList UnlistedCompanies(sd::Db& catalogue)
                             "AND EXISTS (SELECT 1 FROM pg_class c WHERE c.relnamespace = n.oid AND c.relname = 'tblschemastep') "
                             "ORDER BY n.nspname"))) {
         const QString schema = r.text(QStringLiteral("name"));
-        // What a restore works under is no company of its own.
-        if (!listed.contains(schema) && !schema.startsWith(QLatin1String("sdrestore_")) &&
-            !schema.startsWith(QLatin1String("sdold_")) && sd::isValidCompanyCode(schema))
+        // What a restore or a year end works under is no company of its own.
+        if (!listed.contains(schema) && !IsStagingName(schema) && sd::isValidCompanyCode(schema))
             out << schema;
     }
     return out;
@@ -91,6 +113,8 @@ QStringList UnlistedCompanies(sd::Db& catalogue)
 
 QString AttachSchema(const sd::ServerConfig& server, sd::Db& catalogue, const QString& schema)
 {
+    if (IsStagingName(schema))
+        throw AdminError(unfinishedMessage(schema));
     if (!UnlistedCompanies(catalogue).contains(schema))
         throw AdminError(QStringLiteral("The server holds no unlisted company %1.").arg(schema));
     sd::ConnectionConfig cfg = server.company(schema);

@@ -3,6 +3,8 @@
 #include "companydb/AdminError.h"
 #include "companydb/ModelCompany.h"
 #include "companydb/PgTools.h"
+#include "companydb/SqliteFile.h"
+#include "companydb/Unfinished.h"
 #include "core/AppState.h"
 #include "core/Settings.h"
 #include "core/db/ServerConfig.h"
@@ -93,22 +95,23 @@ QString freeName(const QString& folder, const QString& code, const QDateTime& wh
     }
 }
 
-// The SQLite database copied whole as it stands at one moment, while counters go on billing.
-void copySqlite(const sd::ConnectionConfig& cfg, const QString& target)
+BackupStageHook& backupStageHook()
 {
-    {
-        sd::ConnectionConfig look = cfg;
-        look.readOnly = true;
-        std::unique_ptr<sd::Db> db = sd::Db::open(look);
-        db->exec(QStringLiteral("VACUUM INTO ?"), {target});
-    }
-    sd::ConnectionConfig copy;
-    copy.sqliteFile = target;
-    copy.readOnly = true;
-    std::unique_ptr<sd::Db> db = sd::Db::open(copy);
-    const QString check = db->scalar(QStringLiteral("PRAGMA integrity_check")).toString();
-    if (check != QLatin1String("ok"))
-        throw AdminError(QStringLiteral("The copy of the database failed its check (%1); no backup was kept.").arg(check));
+    static BackupStageHook h;
+    return h;
+}
+
+// The SQLite database copied page by page as it stands at one moment, while counters go on
+// billing, then read back whole once: a copy that does not is never kept.
+QMap<QString, qint64> copySqlite(const sd::ConnectionConfig& cfg, const QString& target)
+{
+    const sqlitefile::RowCounts rows = sqlitefile::Copy(cfg.sqliteFile, target);
+    if (backupStageHook())
+        backupStageHook()(QStringLiteral("copied"), target);
+    const QString fault = sqlitefile::ReadBack(target, &rows);
+    if (!fault.isEmpty())
+        throw AdminError(QStringLiteral("The copy of the database failed its check (%1); no backup was kept.").arg(fault));
+    return rows;
 }
 
 void dumpPostgres(const sd::ConnectionConfig& cfg, const QString& target)
@@ -129,6 +132,12 @@ QByteArray BackupManifest::toJson() const
     o.insert(QStringLiteral("lastStep"), lastStep);
     o.insert(QStringLiteral("made"), made.toString(Qt::ISODate));
     o.insert(QStringLiteral("computer"), computer);
+    if (!rows.isEmpty()) {
+        QJsonObject counts;
+        for (auto it = rows.begin(); it != rows.end(); ++it)
+            counts.insert(it.key(), it.value());
+        o.insert(QStringLiteral("rows"), counts);
+    }
     return QJsonDocument(o).toJson();
 }
 
@@ -146,6 +155,9 @@ std::optional<BackupManifest> BackupManifest::fromJson(const QByteArray& json)
     m.lastStep = o.value(QStringLiteral("lastStep")).toString();
     m.made = QDateTime::fromString(o.value(QStringLiteral("made")).toString(), Qt::ISODate);
     m.computer = o.value(QStringLiteral("computer")).toString();
+    const QJsonObject counts = o.value(QStringLiteral("rows")).toObject();
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        m.rows.insert(it.key(), it.value().toInteger(-1));
     if (m.code.isEmpty() || m.engine.isEmpty())
         return std::nullopt;
     return m;
@@ -221,9 +233,12 @@ QString BackupCompany(const sd::ConnectionConfig& cfg, const QString& code, Back
         throw AdminError(QStringLiteral("\"%1\" is not a company code.").arg(code));
     if (!QDir().mkpath(folder) || !QFileInfo(folder).isWritable())
         throw AdminError(QStringLiteral("The backup folder %1 cannot be written.").arg(folder));
+    ClearUnfinishedBackups(folder);
+    // Everything is written in a work folder of its own; only the finished zip leaves it.
     QTemporaryDir work(QDir(folder).absoluteFilePath(QStringLiteral(".backup-XXXXXX")));
     if (!work.isValid())
         throw AdminError(QStringLiteral("The backup folder %1 cannot be written: %2").arg(folder, work.errorString()));
+    const WorkMark mark(work.path());
 
     BackupManifest m;
     m.code = code;
@@ -241,7 +256,7 @@ QString BackupCompany(const sd::ConnectionConfig& cfg, const QString& code, Back
     QVector<sd::zip::Entry> entries;
     if (cfg.engine == sd::Engine::SQLite) {
         const QString copy = work.filePath(QString::fromLatin1(kSqliteEntry));
-        copySqlite(cfg, copy);
+        m.rows = copySqlite(cfg, copy);
         entries.push_back({copy, QString(), true});
     } else {
         const QString dump = work.filePath(QString::fromLatin1(kDumpEntry));
@@ -257,7 +272,7 @@ QString BackupCompany(const sd::ConnectionConfig& cfg, const QString& code, Back
     entries.prepend({manifest, QString(), true});
 
     const QString path = freeName(folder, code, m.made, kind);
-    const QString part = path + QStringLiteral(".part");
+    const QString part = work.filePath(QFileInfo(path).fileName() + QStringLiteral(".part"));
     sd::zip::Result r = sd::zip::Create(part, entries, sd::zip::ExportComment(code, m.computer));
     if (r.ok())
         r = sd::zip::Verify(part);
@@ -270,6 +285,13 @@ QString BackupCompany(const sd::ConnectionConfig& cfg, const QString& code, Back
         throw AdminError(QStringLiteral("The backup could not be written as %1.").arg(path));
     }
     return path;
+}
+
+BackupStageHook setBackupStageHook(BackupStageHook hook)
+{
+    BackupStageHook old = std::move(backupStageHook());
+    backupStageHook() = std::move(hook);
+    return old;
 }
 
 QStringList BackupsOf(const QString& folder, const QString& code, bool automaticOnly)

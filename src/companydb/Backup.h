@@ -6,8 +6,10 @@
 #include "core/db/Db.h"
 
 #include <QDateTime>
+#include <QMap>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace companydb {
@@ -32,6 +34,7 @@ struct BackupManifest {
     QString lastStep;  // the database's latest schema step
     QDateTime made;
     QString computer;
+    QMap<QString, qint64> rows;  // SQLite: every table's rows as copied, for the restore to read back
     QByteArray toJson() const;
     static std::optional<BackupManifest> fromJson(const QByteArray& json);
 };
@@ -53,6 +56,11 @@ std::optional<QString> BackupFolderOf(const QString& setting);
 // Backs up the company whose database cfg opens, as code, into folder; the backup's path.
 // Throws AdminError (or sd::DbError) and leaves no file when it fails.
 QString BackupCompany(const sd::ConnectionConfig& cfg, const QString& code, BackupKind kind, const QString& folder);
+
+// Told as a backup reaches a stage ("copied": the database copied into path, before it is read
+// back); tests damage the copy there.
+using BackupStageHook = std::function<void(const QString& stage, const QString& path)>;
+BackupStageHook setBackupStageHook(BackupStageHook hook);  // returns the previous one
 
 // The company's backups in folder, oldest first; automatic ones only when asked.
 QStringList BackupsOf(const QString& folder, const QString& code, bool automaticOnly);

@@ -1,6 +1,7 @@
 #include "companydb/Companies.h"
 
 #include "companydb/ModelCompany.h"
+#include "companydb/Unfinished.h"
 #include "companydb/steps/Steps.h"
 #include "core/Ids.h"
 
@@ -143,6 +144,11 @@ void setDemoDataHook(std::function<void(sd::Db&)> hook) { demoDataHook() = std::
 void EnsureFirstRun(const sd::ServerConfig& server)
 {
     std::unique_ptr<sd::Db> catalogue = OpenCatalogue(server, true);
+    try {
+        ClearUnfinished(server, *catalogue);
+    } catch (const sd::DbError&) {
+        // Another computer's start cleared it first; the next start or restore tries again.
+    }
     const bool empty = !catalogue->scalar(QStringLiteral("SELECT 1 FROM tblCompany")).isValid();
     if (empty && !sd::Db::exists(server.company(QString::fromLatin1(kDemoCompanyCode)))) {
         NewCompany demo;

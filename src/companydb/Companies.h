@@ -57,7 +57,8 @@ std::unique_ptr<sd::Db> OpenCompany(const sd::ServerConfig& server, const QStrin
 // Records the company's latest voucher date in the catalogue.
 void SetLastEntryDate(sd::Db& catalogue, const QString& code, const QDateTime& lastEntry);
 
-// First run on the server computer: the catalogue, then the demo company when no company exists,
+// Start-up on the server computer: what an unfinished backup or restore of this computer left is
+// cleared (Unfinished.h); on the first run, the catalogue, then the demo company when no company exists,
 // filled by the demo-data hook (set by the program; areas above this library know the records).
 void EnsureFirstRun(const sd::ServerConfig& server);
 void setDemoDataHook(std::function<void(sd::Db&)> hook);

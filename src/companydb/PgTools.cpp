@@ -1,10 +1,19 @@
 #include "companydb/PgTools.h"
 
 #include "companydb/AdminError.h"
+#include "companydb/OwnObjects.h"
+#include "companydb/PgScript.h"
+#include "core/db/Db.h"
 #include "core/db/ServerConfig.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/prctl.h>
+#endif
 
 namespace companydb::pgtools {
 
@@ -38,6 +47,10 @@ void refusePassword(const QString& connInfo)
 void start(QProcess& p, const QString& tool, const QStringList& args)
 {
     const QString program = findTool(tool);
+#ifdef Q_OS_LINUX
+    // A tool outlives no program that is killed: psql would otherwise go on and commit what it was sent.
+    p.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+#endif
     p.start(program, args, QIODevice::ReadWrite);
     if (!p.waitForStarted(-1))
         throw AdminError(QStringLiteral("%1 could not be started: %2").arg(tool, p.errorString()));
@@ -206,24 +219,97 @@ QByteArray SchemaRename::line(const QByteArray& in)
     return out;
 }
 
-void RestoreSchemaAs(const QString& connInfo, const QString& file, const QString& from, const QString& to)
+QString CheckedList(const QString& list, const QString& from, const OwnObjects& own)
+{
+    // "3367; 0 16398 TABLE DATA shop tblstock root": the kind, the schema, the object, its owner.
+    static const QStringList kinds = {
+        QStringLiteral("TABLE DATA"), QStringLiteral("TABLE"), QStringLiteral("SEQUENCE OWNED BY"),
+        QStringLiteral("SEQUENCE SET"), QStringLiteral("SEQUENCE"), QStringLiteral("DEFAULT"),
+        QStringLiteral("FK CONSTRAINT"), QStringLiteral("CHECK CONSTRAINT"), QStringLiteral("CONSTRAINT"),
+        QStringLiteral("INDEX"), QStringLiteral("VIEW"), QStringLiteral("TRIGGER"), QStringLiteral("FUNCTION"),
+        QStringLiteral("SCHEMA")};
+    static const QStringList header = {QStringLiteral("ENCODING"), QStringLiteral("STDSTRINGS"), QStringLiteral("SEARCHPATH")};
+    auto refuse = [](const QString& what) {
+        throw AdminError(QStringLiteral("The database backup holds %1, which no StoreDesk backup holds. It was not "
+                                        "restored; nothing was changed.")
+                             .arg(what));
+    };
+    QStringList load;
+    bool schema = false;
+    for (const QString& line : list.split(QLatin1Char('\n'))) {
+        const QString entry = line.trimmed();
+        if (entry.isEmpty() || entry.startsWith(QLatin1Char(';')))
+            continue;
+        const QStringList words = entry.mid(entry.indexOf(QLatin1Char(';')) + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QString rest = words.mid(2).join(QLatin1Char(' '));
+        if (words.size() < 3 || !entry.contains(QLatin1Char(';')))
+            refuse(QStringLiteral("an entry that cannot be read (%1)").arg(entry));
+        if (header.contains(words[2]))
+            continue;  // pg_restore's own settings, written from the file's header
+        QString kind;
+        for (const QString& k : kinds)
+            if (rest.startsWith(k + QLatin1Char(' '))) {
+                kind = k;
+                break;
+            }
+        if (kind.isEmpty())
+            refuse(QStringLiteral("an object of a kind StoreDesk does not make (%1)").arg(rest));
+        const QStringList object = rest.mid(kind.size() + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (kind == QLatin1String("SCHEMA")) {
+            if (object.size() < 2 || object[0] != QLatin1String("-") || object[1] != from || schema)
+                refuse(QStringLiteral("another schema (%1)").arg(object.value(1)));
+            schema = true;
+        } else if (object.size() < 2 || object[0] != from) {
+            refuse(QStringLiteral("an object of another schema (%1 %2)").arg(kind.toLower(), object.mid(0, 2).join(u'.')));
+        } else if (kind == QLatin1String("FUNCTION") && !own.functionNames.contains(object[1].section(u'(', 0, 0).toLower())) {
+            refuse(QStringLiteral("a function StoreDesk does not make (%1)").arg(object[1]));
+        } else if (kind == QLatin1String("VIEW") && !own.viewNames.contains(object[1].toLower())) {
+            refuse(QStringLiteral("a view StoreDesk does not make (%1)").arg(object[1]));
+        } else if (kind == QLatin1String("TRIGGER") && (object.size() < 3 || !own.triggerNames.contains(object[2].toLower()))) {
+            refuse(QStringLiteral("a trigger StoreDesk does not make (%1)").arg(object.value(2)));
+        }
+        load << entry;
+    }
+    if (!schema)
+        throw AdminError(QStringLiteral("The database backup holds no company %1.").arg(from));
+    return load.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void RestoreSchemaAs(const QString& connInfo, const QString& file, const QString& from, const QString& to,
+                     const OwnObjects& own)
 {
     refusePassword(connInfo);
-    const QSet<QString> objects = ObjectsOf(ListDump(file), from);
+    const QString list = ListDump(file);
+    const QSet<QString> objects = ObjectsOf(list, from);
     if (objects.isEmpty())
         throw AdminError(QStringLiteral("The database backup holds no company %1.").arg(from));
+    const QString useList = file + QStringLiteral(".list");
+    {
+        QFile f(useList);
+        if (!f.open(QIODevice::WriteOnly) || f.write(CheckedList(list, from, own).toUtf8()) < 0)
+            throw AdminError(QStringLiteral("The folder of %1 cannot be written.").arg(file));
+    }
+    ScriptGuard guard(from, own.calls);
     SchemaRename renamer(from, to, objects);
     QProcess reader, loader;
     loader.setStandardOutputFile(QProcess::nullDevice());
+    // Named for the schema it makes, so that no other computer takes it for a restore's leftover.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PGAPPNAME"), sd::sessionName(to));
+    loader.setProcessEnvironment(env);
     start(loader, QStringLiteral("psql"),
           {QStringLiteral("--no-psqlrc"), QStringLiteral("--quiet"), QStringLiteral("--set=ON_ERROR_STOP=1"),
            QStringLiteral("--dbname=") + connInfo});
+    auto stop = [&](QProcess& p) {
+        p.kill();
+        p.waitForFinished(-1);
+    };
     try {
         start(reader, QStringLiteral("pg_restore"),
-              {QStringLiteral("--no-owner"), QStringLiteral("--no-privileges"), QStringLiteral("--file=-"), file});
+              {QStringLiteral("--no-owner"), QStringLiteral("--no-privileges"), QStringLiteral("--use-list=") + useList,
+               QStringLiteral("--file=-"), file});
     } catch (...) {
-        loader.kill();
-        loader.waitForFinished(-1);
+        stop(loader);
         throw;
     }
     reader.closeWriteChannel();
@@ -231,20 +317,41 @@ void RestoreSchemaAs(const QString& connInfo, const QString& file, const QString
     loader.write("BEGIN;\n");
     QByteArray pending;
     bool loaderGone = false;
-    auto pass = [&](bool last) {
+    bool compared = false;  // the functions and views, before anything can run them
+    auto send = [&](const QByteArray& text) {
         QByteArray out;
         qsizetype start = 0;
+        while (start < text.size()) {
+            qsizetype nl = text.indexOf('\n', start);
+            nl = nl < 0 ? text.size() : nl + 1;
+            out += renamer.line(text.mid(start, nl - start));
+            start = nl;
+        }
+        loader.write(out);
+    };
+    auto deliver = [&](const QVector<ScriptGuard::Piece>& pieces) {
+        for (const ScriptGuard::Piece& p : pieces) {
+            if (p.later && !compared) {
+                loader.write(ForeignObjectCheck(own, to, false));
+                compared = true;
+            }
+            if (p.kind == ScriptGuard::Piece::Meta)
+                loader.write(p.text);
+            else
+                send(p.text);
+        }
+    };
+    auto pass = [&](bool last) {
+        qsizetype start = 0;
         for (qsizetype nl = pending.indexOf('\n'); nl >= 0; nl = pending.indexOf('\n', start)) {
-            out += renamer.line(pending.mid(start, nl + 1 - start));
+            deliver(guard.line(pending.mid(start, nl + 1 - start)));
             start = nl + 1;
         }
         pending.remove(0, start);
         if (last && !pending.isEmpty()) {
-            out += renamer.line(pending);
+            deliver(guard.line(pending + '\n'));
             pending.clear();
         }
-        if (!out.isEmpty())
-            loader.write(out);
         while (loader.bytesToWrite() > (8 << 20)) {
             if (loader.state() == QProcess::NotRunning) {
                 loaderGone = true;
@@ -253,35 +360,52 @@ void RestoreSchemaAs(const QString& connInfo, const QString& file, const QString
             loader.waitForBytesWritten(200);
         }
     };
-    for (;;) {
-        const bool more = reader.waitForReadyRead(200);
-        pending += reader.readAllStandardOutput();
-        pass(false);
-        if (loader.state() == QProcess::NotRunning)
-            loaderGone = true;
-        if (loaderGone) {
-            reader.kill();
-            reader.waitForFinished(-1);
-            break;
-        }
-        if (!more && reader.state() == QProcess::NotRunning) {
+    try {
+        for (;;) {
+            const bool more = reader.waitForReadyRead(200);
             pending += reader.readAllStandardOutput();
-            pass(true);
-            break;
+            pass(false);
+            if (loader.state() == QProcess::NotRunning)
+                loaderGone = true;
+            if (loaderGone) {
+                stop(reader);
+                break;
+            }
+            if (!more && reader.state() == QProcess::NotRunning) {
+                pending += reader.readAllStandardOutput();
+                pass(true);
+                guard.finish();
+                break;
+            }
         }
+    } catch (...) {
+        // Refused before psql had it: nothing was committed, and the server takes the rest back.
+        stop(reader);
+        stop(loader);
+        QFile::remove(useList);
+        throw;
     }
+    QFile::remove(useList);
     const bool readWhole = !loaderGone && succeeded(reader);
-    if (readWhole)
+    if (readWhole) {
+        loader.write(ForeignObjectCheck(own, to, true));
         loader.write("\nCOMMIT;\n");
+    }
     // Without COMMIT the loader ends inside the transaction, and the server takes it all back.
     loader.closeWriteChannel();
     loader.waitForFinished(-1);
+    const QString said = told(loader);
+    const qsizetype mark = said.indexOf(QLatin1String(kRefusedMark));
+    if (mark >= 0)
+        throw AdminError(QStringLiteral("The database backup holds a %1 that StoreDesk does not make. It was not restored; "
+                                        "nothing was changed.")
+                             .arg(said.mid(mark + qstrlen(kRefusedMark)).section(u'\n', 0, 0).trimmed()));
     if (loaderGone)
-        throw AdminError(QStringLiteral("The database could not be restored (psql): %1").arg(told(loader)));
+        throw AdminError(QStringLiteral("The database could not be restored (psql): %1").arg(said));
     if (!readWhole)
         throw AdminError(QStringLiteral("The database backup could not be read (pg_restore): %1").arg(told(reader)));
     if (!succeeded(loader))
-        throw AdminError(QStringLiteral("The database could not be restored (psql): %1").arg(told(loader)));
+        throw AdminError(QStringLiteral("The database could not be restored (psql): %1").arg(said));
 }
 
 }  // namespace companydb::pgtools

@@ -9,6 +9,10 @@
 #include <QStringList>
 #include <functional>
 
+namespace companydb {
+struct OwnObjects;
+}
+
 namespace companydb::pgtools {
 
 // Told of every program started, once it runs (tests record the arguments and may stop one).
@@ -19,9 +23,16 @@ Observer setObserver(Observer observer);  // returns the previous one
 void DumpSchema(const QString& connInfo, const QString& schema, const QString& file);
 // The dump's table of contents (pg_restore --list), which reads the file's whole directory.
 QString ListDump(const QString& file);
-// Loads the dump of schema `from` into the database as the schema `to`, which must not exist,
-// in one transaction: it is there whole afterwards, or not at all.
-void RestoreSchemaAs(const QString& connInfo, const QString& file, const QString& from, const QString& to);
+// The dump's list of entries to load, once every entry is an object of schema `from` of the kinds
+// a company's own dump holds, each function, view and trigger one the program makes (by name
+// here; their bodies are compared as they load). Throws AdminError naming the first that is not.
+QString CheckedList(const QString& list, const QString& from, const OwnObjects& own);
+// Loads the dump of schema `from` into the database as the schema `to`, which must not exist, in
+// one transaction: only the checked entries, each statement of the script checked before psql
+// has it, the functions and views compared with the program's own before any row goes in, and
+// the whole again before the commit. It is there whole afterwards, or not at all.
+void RestoreSchemaAs(const QString& connInfo, const QString& file, const QString& from, const QString& to,
+                     const OwnObjects& own);
 
 // The names of the objects of schema in a table of contents.
 QSet<QString> ObjectsOf(const QString& list, const QString& schema);

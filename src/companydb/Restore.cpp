@@ -3,7 +3,10 @@
 #include "companydb/AdminError.h"
 #include "companydb/Companies.h"
 #include "companydb/ModelCompany.h"
+#include "companydb/OwnObjects.h"
 #include "companydb/PgTools.h"
+#include "companydb/SqliteFile.h"
+#include "companydb/Unfinished.h"
 #include "platform/AppPaths.h"
 #include "platform/ZipArchive.h"
 
@@ -25,26 +28,9 @@ QString engineWords(const QString& engine)
                                               : QStringLiteral("PostgreSQL (a database server)");
 }
 
-// A SQLite handle opened without the program's set-up: nothing but locks and the log.
-struct RawSqlite {
-    sqlite3* h = nullptr;
-    explicit RawSqlite(const QString& path)
-    {
-        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-            const QString why = QString::fromUtf8(sqlite3_errmsg(h));
-            sqlite3_close(h);
-            h = nullptr;
-            throw AdminError(QStringLiteral("The data file %1 cannot be opened: %2").arg(path, why));
-        }
-        sqlite3_busy_timeout(h, 0);
-    }
-    ~RawSqlite() { sqlite3_close(h); }
-    int exec(const char* sql) { return sqlite3_exec(h, sql, nullptr, nullptr, nullptr); }
-};
-
 // Takes the file for this connection alone (another program that has it open, even idle, holds
 // it); false when that cannot be done. While held, the log is written into the file.
-bool takeSqliteAlone(RawSqlite& db)
+bool takeSqliteAlone(sqlitefile::Handle& db)
 {
     if (db.exec("PRAGMA locking_mode=EXCLUSIVE") != SQLITE_OK || db.exec("BEGIN EXCLUSIVE") != SQLITE_OK)
         return false;
@@ -75,68 +61,95 @@ void reached(const char* stage)
 QString stagingSchema(const QString& schema) { return QStringLiteral("sdrestore_") + schema; }
 QString retiredSchema(const QString& schema) { return QStringLiteral("sdold_") + schema; }
 
-void restoreSqlite(const sd::ServerConfig& server, sd::Db& catalogue, const QString& zipPath, const QString& code,
-                   bool listed, RestoreOutcome& outcome)
-{
-    const QString stage = StagingFolder(server, code);
-    QDir(stage).removeRecursively();  // what a stopped restore left
-    const sd::zip::Result r = sd::zip::Extract(zipPath, stage);
-    if (!r.ok()) {
-        QDir(stage).removeRecursively();
-        throw AdminError(r);
+// Where the staged company's place is taken: over the listed company (backed up first, now that
+// what replaces it is known to be whole) or as a new one.
+struct Swap {
+    const sd::ServerConfig& server;
+    const QString& code;
+    bool listed;
+    const QString& backupFolder;
+    RestoreOutcome& outcome;
+    void safetyBackup() const
+    {
+        if (listed)
+            outcome.safetyBackup = BackupCompany(server.company(code), code, BackupKind::BeforeRestore, backupFolder);
+        reached("staged");
     }
+};
+
+void restoreSqlite(sd::Db& catalogue, const QString& zipPath, const BackupManifest& m, const Swap& swap)
+{
+    const QString stage = StagingFolder(swap.server, swap.code);
+    const WorkMark mark(stage);
+    if (!mark.held())
+        throw AdminError(busyStaging(swap.code));
+    EmptyWorkFolder(stage);  // what a stopped restore left
     sd::ConnectionConfig staged;
     staged.sqliteFile = stage + u'/' + QString::fromLatin1(kSqliteEntry);
-    QString name;
     try {
-        name = PrepareStaged(staged, code);
-        reached("staged");
-        const sd::ConnectionConfig target = server.company(code);
-        if (listed)
+        const sd::zip::Result r = sd::zip::Extract(zipPath, stage);
+        if (!r.ok())
+            throw AdminError(r);
+        const QString fault = sqlitefile::ReadBack(staged.sqliteFile, &m.rows);
+        if (!fault.isEmpty())
+            throw AdminError(QStringLiteral("The database failed its check (%1); nothing was changed.").arg(fault));
+        const QString name = PrepareStaged(staged, swap.code);
+        swap.safetyBackup();
+        const sd::ConnectionConfig target = swap.server.company(swap.code);
+        if (swap.listed)
             ReplaceSqliteFile(staged.sqliteFile, target.sqliteFile);
         else if (QFileInfo::exists(target.sqliteFile) || !QFile::rename(staged.sqliteFile, target.sqliteFile))
             throw AdminError(QStringLiteral("The data file %1 could not be made.").arg(target.sqliteFile));
+        if (!swap.listed)
+            ListCompany(catalogue, swap.code, name);
     } catch (...) {
         QDir(stage).removeRecursively();
         throw;
     }
     QDir(stage).removeRecursively();
-    if (!listed)
-        ListCompany(catalogue, code, name);
-    outcome.code = code;
+    swap.outcome.code = swap.code;
 }
 
-void restorePostgres(const sd::ServerConfig& server, sd::Db& catalogue, const QString& zipPath,
-                     const BackupManifest& m, const QString& code, bool listed, RestoreOutcome& outcome)
+void restorePostgres(sd::Db& catalogue, const QString& zipPath, const BackupManifest& m, const Swap& swap)
 {
-    QTemporaryDir work(sd::paths::temp() + QStringLiteral("/restore-XXXXXX"));
+    const QString temp = sd::paths::temp();
+    QDir().mkpath(temp);
+    QTemporaryDir work(temp + QStringLiteral("/restore-XXXXXX"));
     if (!work.isValid())
-        throw AdminError(QStringLiteral("The folder %1 cannot be written.").arg(sd::paths::temp()));
+        throw AdminError(QStringLiteral("The folder %1 cannot be written.").arg(temp));
+    const WorkMark mark(work.path());
     const sd::zip::Result r = sd::zip::Extract(zipPath, work.path());
     if (!r.ok())
         throw AdminError(r);
-    const sd::ConnectionConfig target = server.company(code);
+    const QString dump = work.filePath(QString::fromLatin1(kDumpEntry));
+    const QString from = sd::schemaForCompany(m.code);
+    const sd::ConnectionConfig target = swap.server.company(swap.code);
+    const OwnObjects& own = ownObjects(target);
+    // The archive's list read and checked before anything is loaded or backed up.
+    pgtools::CheckedList(pgtools::ListDump(dump), from, own);
     const QString staging = stagingSchema(target.pgSchema);
-    catalogue.execDdl(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(staging));  // what a stopped restore left
-    pgtools::RestoreSchemaAs(server.pgConnInfo, work.filePath(QString::fromLatin1(kDumpEntry)), sd::schemaForCompany(m.code),
-                             staging);
     sd::ConnectionConfig staged = target;
     staged.pgSchema = staging;
-    QString name;
+    if (CompanyInUse(staged))
+        throw AdminError(QStringLiteral("A restore of %1 is under way on another computer.").arg(swap.code));
+    // Held for the whole restore: its name tells every other computer the staging schema is in use.
+    const std::unique_ptr<sd::Db> holder = sd::Db::open(staged);
+    catalogue.execDdl(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(staging));  // what a stopped restore left
+    pgtools::RestoreSchemaAs(swap.server.pgConnInfo, dump, from, staging, own);
     try {
-        name = PrepareStaged(staged, code);
-        reached("staged");
+        const QString name = PrepareStaged(staged, swap.code);
+        swap.safetyBackup();
         // The swap and the catalogue's row in one unit: the company is there whole, listed, or not at all.
         sd::Transaction tx(catalogue);
-        if (listed && CompanyInUse(target))
-            throw AdminError(inUseMessage(code));
-        if (listed) {
+        if (swap.listed && CompanyInUse(target))
+            throw AdminError(inUseMessage(swap.code));
+        if (swap.listed) {
             catalogue.execDdl(QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(target.pgSchema, retiredSchema(target.pgSchema)));
             catalogue.execDdl(QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(staging, target.pgSchema));
             catalogue.execDdl(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(retiredSchema(target.pgSchema)));
         } else {
             catalogue.execDdl(QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(staging, target.pgSchema));
-            ListCompany(catalogue, code, name);  // joins the unit
+            ListCompany(catalogue, swap.code, name);  // joins the unit
         }
         tx.commit();
     } catch (...) {
@@ -146,10 +159,16 @@ void restorePostgres(const sd::ServerConfig& server, sd::Db& catalogue, const QS
         }
         throw;
     }
-    outcome.code = code;
+    swap.outcome.code = swap.code;
 }
 
 }  // namespace
+
+QString busyStaging(const QString& code)
+{
+    return QStringLiteral("A restore or attach of %1 is under way in another StoreDesk window; try again when it has ended.")
+        .arg(code);
+}
 
 RestoreStageHook setRestoreStageHook(RestoreStageHook hook)
 {
@@ -181,6 +200,10 @@ BackupManifest ReadBackup(const QString& zipPath, sd::Engine engine)
     const QString entry = QString::fromLatin1(engine == sd::Engine::SQLite ? kSqliteEntry : kDumpEntry);
     if (!names.contains(entry))
         throw AdminError(QStringLiteral("%1 holds no database (%2 is missing).").arg(zipPath, entry));
+    for (const QString& n : names)
+        if (n != entry && n != QLatin1String(kManifestEntry))
+            throw AdminError(QStringLiteral("%1 holds %2, which no StoreDesk company backup holds; nothing was changed.")
+                                 .arg(zipPath, n));
     if (!sd::isValidCompanyCode(m->code))
         throw AdminError(QStringLiteral("The manifest of %1 names no valid company code.").arg(zipPath));
     bool known = m->lastStep.isEmpty();
@@ -207,7 +230,8 @@ bool CompanyInUse(const sd::ConnectionConfig& cfg)
     if (cfg.engine == sd::Engine::SQLite) {
         if (!QFileInfo::exists(cfg.sqliteFile))
             return false;
-        RawSqlite db(cfg.sqliteFile);
+        sqlitefile::Handle db(cfg.sqliteFile, false);
+        sqlite3_busy_timeout(db.raw(), 0);
         return !takeSqliteAlone(db);
     }
     std::unique_ptr<sd::Db> db = sd::Db::open(cfg);
@@ -232,7 +256,8 @@ QString StagingFolder(const sd::ServerConfig& server, const QString& code)
 void ReplaceSqliteFile(const QString& staged, const QString& target)
 {
     {
-        RawSqlite db(target);
+        sqlitefile::Handle db(target, false);
+        sqlite3_busy_timeout(db.raw(), 0);
         if (!takeSqliteAlone(db))
             throw AdminError(inUseMessage(QFileInfo(target).completeBaseName()));
     }
@@ -249,11 +274,6 @@ void ReplaceSqliteFile(const QString& staged, const QString& target)
 QString PrepareStaged(const sd::ConnectionConfig& staged, const QString& code)
 {
     std::unique_ptr<sd::Db> db = sd::Db::open(staged);
-    if (db->isSQLite()) {
-        const QString check = db->scalar(QStringLiteral("PRAGMA integrity_check")).toString();
-        if (check != QLatin1String("ok"))
-            throw AdminError(QStringLiteral("The database failed its check (%1); nothing was changed.").arg(check));
-    }
     if (!db->tableExists(QStringLiteral("tblCompanyMaster")) || !db->tableExists(QStringLiteral("tblSchemaStep")) ||
         !db->scalar(QStringLiteral("SELECT 1 FROM tblCompanyMaster")).isValid())
         throw AdminError(QStringLiteral("The database holds no StoreDesk company; nothing was changed."));
@@ -262,6 +282,10 @@ QString PrepareStaged(const sd::ConnectionConfig& staged, const QString& code)
         throw AdminError(QStringLiteral("The database was made by a newer StoreDesk (it has the step \"%1\", which this "
                                         "program does not know); nothing was changed.")
                              .arg(unknown));
+    // Before the program writes to it: a trigger or view of someone else's would run as ours.
+    const QString foreign = ForeignObject(*db);
+    if (!foreign.isEmpty())
+        throw AdminError(QStringLiteral("The database holds a %1 that StoreDesk does not make; nothing was changed.").arg(foreign));
     databaseupdation(*db);
     db->exec(QStringLiteral("UPDATE tblCompanyMaster SET CompanyCode = ?"), {code});
     const QString name = db->scalar(QStringLiteral("SELECT CompanyName FROM tblCompanyMaster")).toString();
@@ -292,14 +316,14 @@ RestoreOutcome RestoreCompany(const sd::ServerConfig& server, sd::Db& catalogue,
                              .arg(code));
     if (listed && CompanyInUse(target))
         throw AdminError(inUseMessage(code));
+    ClearUnfinishedRestores(server, catalogue);
     RestoreOutcome outcome;
     outcome.replaced = listed;
-    if (listed)
-        outcome.safetyBackup = BackupCompany(target, code, BackupKind::BeforeRestore, backupFolder);
+    const Swap swap{server, code, listed, backupFolder, outcome};
     if (server.engine == sd::Engine::SQLite)
-        restoreSqlite(server, catalogue, zipPath, code, listed, outcome);
+        restoreSqlite(catalogue, zipPath, m, swap);
     else
-        restorePostgres(server, catalogue, zipPath, m, code, listed, outcome);
+        restorePostgres(catalogue, zipPath, m, swap);
     return outcome;
 }
 

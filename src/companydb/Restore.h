@@ -39,6 +39,8 @@ std::optional<QString> ListedCode(sd::Db& catalogue, const QString& code);
 
 // Where a SQLite database is made before it takes a company's place (a folder beside the data).
 QString StagingFolder(const sd::ServerConfig& server, const QString& code);
+// The message for a staging folder another program works in.
+QString busyStaging(const QString& code);
 // SQLite: the staged file takes the company file's place in one step, once nothing has the company
 // open (its log is written into the file first). Throws AdminError.
 void ReplaceSqliteFile(const QString& staged, const QString& target);

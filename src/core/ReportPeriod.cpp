@@ -25,4 +25,12 @@ std::optional<Period> ReportPeriodDates(int period, const QDate& appDate, const 
     return std::nullopt;
 }
 
+QString ReportPeriodRefusal(const QDate& from, const QDate& to)
+{
+    for (const QDate& d : {from, to})
+        if (d.isValid() && (d < QDate(1, 1, 2) || d > QDate(9999, 12, 30)))
+            return QString::fromLatin1(kReportDatesRefused);
+    return {};
+}
+
 }  // namespace mdlMain

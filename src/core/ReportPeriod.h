@@ -7,9 +7,18 @@
 // number 0; any other number leaves the windows' date pickers at their designed dates.
 
 #include <QDate>
+#include <QString>
 #include <optional>
 
 namespace mdlMain {
+
+// Both engines hold the dates of the years 1 to 9999. A report reads the day before its period
+// (the balance brought forward) and bounds its last day by the day after it, whatever time a
+// voucher carries, so a period's dates lie a day inside those years.
+inline constexpr char kReportDatesRefused[] = "Please enter dates from 02-Jan-0001 to 30-Dec-9999.";
+// Empty when every report can read the period from to to; else the message that refuses it.
+// A date left unset (an open end) passes.
+QString ReportPeriodRefusal(const QDate& from, const QDate& to);
 
 int ReportPeriod(int missing = 2);
 

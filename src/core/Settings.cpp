@@ -1,6 +1,7 @@
 #include "core/Settings.h"
 
 #include "core/AppState.h"
+#include "core/Secrets.h"
 #include "platform/Messages.h"
 #include "core/db/Connections.h"
 
@@ -12,11 +13,60 @@ void CreateAppSettings(sd::Db& db)
         db.execDdl(QStringLiteral("CREATE TABLE tblAppSettings (KeyName {TEXT} NOT NULL PRIMARY KEY, ValueName {TEXT})"));
 }
 
+namespace {
+const QStringList& secretKeys()
+{
+    // The names as the mail, the SMS gateway (core/messaging/SmsGateway.h) and the login
+    // (core/users/Users.h) read them.
+    static const QStringList keys{QStringLiteral("SenderPWD"), QStringLiteral("SMSCREDITSPWD"),
+                                  QStringLiteral("SMSBULKAPIKEY"), QStringLiteral("DEFAULTADMINPASSWORD")};
+    return keys;
+}
+}  // namespace
+
+bool IsSecretSetting(const QString& KeyName)
+{
+    return secretKeys().contains(KeyName.trimmed(), Qt::CaseInsensitive);
+}
+
 void WriteAppSetting(sd::Db& db, const QString& KeyName, const QString& ValueName)
 {
+    const QString stored =
+        IsSecretSetting(KeyName) && !sd::secrets::Unseal(ValueName) ? sd::secrets::Seal(ValueName) : ValueName;
     db.exec(QStringLiteral("INSERT INTO tblAppSettings (KeyName, ValueName) VALUES (?, ?) "
                            "ON CONFLICT (KeyName) DO UPDATE SET ValueName = excluded.ValueName"),
-            {KeyName, ValueName});
+            {KeyName, stored});
+}
+
+QString SecretSetting(sd::Db& db, const QString& KeyName, const QString& def)
+{
+    const QString stored = AppSetting(db, KeyName, false, QString());
+    if (stored.isEmpty())
+        return def;
+    if (const auto plain = sd::secrets::Unseal(stored))
+        return plain->isEmpty() ? def : *plain;
+    // Stored in clear (typed into the table by hand): sealed in its place.
+    if (!db.inTransaction()) {
+        try {
+            WriteAppSetting(db, KeyName, stored);
+        } catch (const sd::DbError&) {
+            // Sealing it waits for the next read or the next upgrade; this read is served all the same.
+        }
+    }
+    return stored;
+}
+
+int SealSecretSettings(sd::Db& db)
+{
+    int sealed = 0;
+    for (const sd::Row& r : db.rows(QStringLiteral("SELECT KeyName, ValueName FROM tblAppSettings")))
+        if (IsSecretSetting(r.text(QStringLiteral("KeyName"))) && !r.text(QStringLiteral("ValueName")).isEmpty() &&
+            !sd::secrets::Unseal(r.text(QStringLiteral("ValueName")))) {
+            db.exec(QStringLiteral("UPDATE tblAppSettings SET ValueName = ? WHERE KeyName = ?"),
+                    {sd::secrets::Seal(r.text(QStringLiteral("ValueName"))), r.text(QStringLiteral("KeyName"))});
+            ++sealed;
+        }
+    return sealed;
 }
 
 QString AppSetting(sd::Db& db, const QString& KeyName, bool blnWrite, const QString& ValueName)

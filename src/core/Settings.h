@@ -19,6 +19,18 @@ QString AppSetting(sd::Db& db, const QString& KeyName, bool blnWrite, const QStr
 // The write alone, for a unit of work: a failure throws sd::DbError instead of being told.
 void WriteAppSetting(sd::Db& db, const QString& KeyName, const QString& ValueName);
 
+// Company settings that hold a secret: the mail account's password "SenderPWD", the gateway
+// account's "SMSCREDITSPWD" and "SMSBULKAPIKEY", the built-in administrator's
+// "DEFAULTADMINPASSWORD". A write of one (AppSetting, WriteAppSetting) stores it sealed
+// (core/Secrets.h), so no read of tblAppSettings shows it; it is read only through SecretSetting.
+bool IsSecretSetting(const QString& KeyName);
+// The secret in clear, or def when it is not set or cannot be unsealed. A value stored in clear
+// (typed into the table by hand) is read as it stands and sealed in its place, unless a unit of
+// work is under way.
+QString SecretSetting(sd::Db& db, const QString& KeyName, const QString& def = QString());
+// Seals every secret setting stored in clear; how many were.
+int SealSecretSettings(sd::Db& db);
+
 // Per-computer setting of this computer (AppState.gstrSystemName). A write keeps 800 characters.
 QString SystemSetting(const QString& KeyName, bool blnWrite, const QString& ValueName);
 QString SystemSetting(sd::Db& db, const QString& KeyName, bool blnWrite, const QString& ValueName);

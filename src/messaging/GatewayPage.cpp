@@ -2,6 +2,7 @@
 
 #include "core/messaging/SmsGateway.h"
 
+#include <QDebug>
 #include <QThread>
 #include <memory>
 
@@ -23,12 +24,14 @@ void GatewayPage::open(const QString& url, int timeoutSeconds)
     auto answer = std::make_shared<sd::http::Response>();
     QThread* worker = QThread::create([url, timeoutSeconds, answer] { *answer = sd::http::Get(url, timeoutSeconds); });
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    connect(worker, &QThread::finished, this, [this, ticket, answer, timeoutSeconds] {
+    connect(worker, &QThread::finished, this, [this, ticket, answer, timeoutSeconds, url] {
         if (ticket != ticket_)
             return;
         busy_ = false;
         last_ = *answer;
-        setPlainText(AnswerText(last_, timeoutSeconds));
+        if (!last_.answered)
+            qWarning().noquote() << "SMS gateway" << MaskSecrets(url) << "not answered:" << MaskSecrets(last_.error);
+        setPlainText(AnswerText(last_, timeoutSeconds, url));
         emit answered();
     });
     worker->start();

@@ -6,6 +6,7 @@
 #include "core/ui/Controls.h"
 #include "core/ui/DropQuestions.h"
 #include "core/ui/LauncherHooks.h"
+#include "core/ui/SavedNotice.h"
 #include "core/ui/WindowParts.h"
 #include "core/users/Permission.h"
 #include "platform/Messages.h"
@@ -102,6 +103,7 @@ frmSMSScheme::frmSMSScheme(QWidget* parent) : QWidget(parent)
     auto* bf = new QVBoxLayout(balance);
     txtBalanceAPI = named(new QPlainTextEdit(balance), "txtBalanceAPI");
     Command1 = sdui::button(balance, "Command1", QStringLiteral("Test Ba&lance"));
+    bf->addWidget(buddyLabel(QStringLiteral("Balance &URL :"), txtBalanceAPI, balance));
     bf->addWidget(txtBalanceAPI, 1);
     bf->addLayout(sdui::buttonRow({Command1}));
     tabs->addTab(balance, QStringLiteral("&Balance API"));
@@ -216,8 +218,17 @@ bool frmSMSScheme::LoadWindow(qint64 RefID, bool blnEditMode)
     } else {
         txtSMSSchemeName->clear();
         txtSMSSchemeName->setProperty("Tag", QString());
-        if (urlsHidden_)
-            showGatewayUrls(storedApi_, storedBalanceApi_);
+        txtMobNo->clear();
+        txtProductName->clear();
+        txtSenderCompany->clear();
+        // A new scheme starts from the samples, never from the last scheme's URLs and keys.
+        urlsHidden_ = false;
+        storedApi_.clear();
+        storedBalanceApi_.clear();
+        for (QPlainTextEdit* box : {txtSMSAPI, txtBalanceAPI}) {
+            box->setReadOnly(false);
+            box->setPlainText(box == txtSMSAPI ? kSampleApi : kSampleBalanceApi);
+        }
     }
     txtNewSMSformat->clear();
     txtTemplateID->clear();
@@ -312,12 +323,23 @@ bool frmSMSScheme::Save()
         txtSMSSchemeName->setFocus();
         return false;
     }
+    const SmsScheme s = scheme();
+    if (s.rows.isEmpty()) {
+        // A scheme is its texts: saved without one it would be stored as nothing (or, edited, removed).
+        sd::MsgBox(QStringLiteral("Nothing was saved: the scheme has no active SMS. Choose at least one text: type any "
+                                  "key in a cell of \"SMS Sending Scenarios\" under Active SMS."),
+                   sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        msgActiveSMS->setFocus();
+        msgActiveSMS->setCurrentCell(0, colScenario);
+        return false;
+    }
     try {
-        messaging::SaveScheme(sd::gcnCompany(), scheme(), editMode_);
+        messaging::SaveScheme(sd::gcnCompany(), s, editMode_);
     } catch (const sd::DbError& e) {
         sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
         return false;
     }
+    sdui::TellSaved(QStringLiteral("SMS Scheme %1 with %2 active SMS").arg(s.name.trimmed()).arg(s.rows.size()));
     changed_ = false;
     if (editMode_)
         close();

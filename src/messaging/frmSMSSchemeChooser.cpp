@@ -236,6 +236,12 @@ void frmSMSScheme::cmdTestSMSClick()
 
 void frmSMSScheme::Command1Click()
 {
+    if (balanceApiText().trimmed().isEmpty()) {
+        WebBrowser1->showNote(messaging::kNoBalanceAddress);
+        sd::MsgBox(messaging::kNoBalanceAddress, sd::MsgButtons::Ok, sd::MsgIcon::Information);
+        txtBalanceAPI->setFocus();
+        return;
+    }
     try {
         WebBrowser1->open(messaging::FillUrl(balanceApiText(), {}), messaging::ReadGatewaySettings(sd::gcnCompany()).timeoutSeconds);
     } catch (const sd::DbError& e) {

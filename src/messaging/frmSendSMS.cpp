@@ -36,10 +36,11 @@ frmSendSMS::~frmSendSMS()
     mdlControlManager::DetachWindowHandlers(this);
 }
 
-void frmSendSMS::Send(const QString& url, int timeoutSeconds)
+void frmSendSMS::Send(const QString& recipient, const QString& text, const QString& url, int timeoutSeconds)
 {
     timeout_ = timeoutSeconds;
-    txtSMS->setText(messaging::MaskSecrets(url));
+    txtSMS->setText(QStringLiteral("To %1: %2").arg(recipient, QString(text).replace(u'\n', u' ')));
+    txtSMS->setCursorPosition(0);
     WebBrowser1->open(url, timeoutSeconds);
     cmdClose->setFocus();
 }
@@ -83,7 +84,7 @@ QString SendVoucherSmsNow(const SMSTagData& data, qint64 ledgerID, const QString
         if (sd::MsgBox(sms.prompt, sd::MsgButtons::YesNo, sd::MsgIcon::Question, kConfirmTitle) != sd::MsgResult::Yes)
             return QString();
         frmSendSMS window(QApplication::activeWindow());
-        window.Send(sms.url, settings.timeoutSeconds);
+        window.Send(sms.recipient, sms.text, sms.url, settings.timeoutSeconds);
         window.exec();
     } catch (const sd::DbError& e) {
         sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Critical);

@@ -1,6 +1,6 @@
 #pragma once
-// The small window of a voucher SMS: the request as it went (keys hidden), the gateway's
-// answer, the account's credits on "Balance Credit".
+// The small window of a voucher SMS: the number and the text that went (never the gateway's
+// URL, which carries its key), the gateway's answer, the account's credits on "Balance Credit".
 
 #include "core/messaging/Sms.h"
 
@@ -19,8 +19,8 @@ public:
     explicit frmSendSMS(QWidget* parent = nullptr);
     ~frmSendSMS() override;
 
-    // Asks the gateway for url and shows its answer; txtSMS shows the URL with its keys hidden.
-    void Send(const QString& url, int timeoutSeconds);
+    // Asks the gateway for url and shows its answer; txtSMS shows the number and the text.
+    void Send(const QString& recipient, const QString& text, const QString& url, int timeoutSeconds);
     void Command1Click();  // "Balance Credit"
 
     QLineEdit* txtSMS;

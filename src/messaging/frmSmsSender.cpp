@@ -109,10 +109,10 @@ frmSmsSender::frmSmsSender(QWidget* parent) : QWidget(parent)
     txtMEssage->setTabChangesFocus(true);
     cboformats = named(new QComboBox(this), "cboformats");
     lblSMSHelp = named(new QLabel(this), "lblSMSHelp");
-    ChkFistMobNo = named(new QCheckBox(this), "ChkFistMobNo");
-    ChkFistMobNo->setToolTip(QStringLiteral("Mobile number first"));
-    chkLandPhone = named(new QCheckBox(this), "chkLandPhone");
-    chkLandPhone->setToolTip(QStringLiteral("Phone number first"));
+    ChkFistMobNo = named(new QCheckBox(QStringLiteral("Mo&bile number first"), this), "ChkFistMobNo");
+    ChkFistMobNo->setToolTip(QStringLiteral("A ticked customer's mobile number, or the phone number when there is none"));
+    chkLandPhone = named(new QCheckBox(QStringLiteral("&Phone number first"), this), "chkLandPhone");
+    chkLandPhone->setToolTip(QStringLiteral("A ticked customer's phone number, or the mobile number when there is none"));
     cmdsendsms = sdui::button(this, "cmdsendsms", QStringLiteral("Send &SMS"));
     cmdSaveTemplate = sdui::button(this, "cmdSaveTemplate", QStringLiteral("Save as Te&mplate"));
     cmdcheckcredit = sdui::button(this, "cmdcheckcredit", QStringLiteral("Check SMS C&redit"));
@@ -144,6 +144,12 @@ frmSmsSender::frmSmsSender(QWidget* parent) : QWidget(parent)
     g->setRowStretch(5, 1);
 
     connect(customers_, &QAbstractItemModel::dataChanged, this, [this] { collectNumbers(); });
+    // The choice of number changes the ticked customers' numbers; typed numbers stay while none is ticked.
+    for (QCheckBox* box : {ChkFistMobNo, chkLandPhone})
+        connect(box, &QCheckBox::toggled, this, [this] {
+            if (!customers_->ticked().isEmpty())
+                collectNumbers();
+        });
     connect(txtMEssage, &QPlainTextEdit::textChanged, this,
             [this] { lblSMSHelp->setText(messaging::MessageCount(txtMEssage->toPlainText())); });
     connect(cboformats, &QComboBox::activated, this, [this](int index) {
@@ -217,9 +223,48 @@ void frmSmsSender::collectNumbers()
     txtmobileNUmbers->setText(messaging::CollectNumbers(customers_->ticked(), ChkFistMobNo->isChecked(), chkLandPhone->isChecked()));
 }
 
+namespace {
+
+// A few names, then how many more.
+QString someNames(const QStringList& names)
+{
+    constexpr int kShown = 5;
+    QString out = names.mid(0, kShown).join(QStringLiteral(", "));
+    if (names.size() > kShown)
+        out += QStringLiteral(" and %1 more").arg(names.size() - kShown);
+    return out;
+}
+
+const QString kTakeNumbers =
+    QStringLiteral("tick \"Mobile number first\" or \"Phone number first\" to take the ticked customers' numbers");
+
+}  // namespace
+
 void frmSmsSender::cmdsendsmsClick()
 {
     if (!gateway_.found)
+        return;
+    const messaging::BulkRecipients to = messaging::Recipients(txtmobileNUmbers->text(), customers_->ticked(),
+                                                               ChkFistMobNo->isChecked(), chkLandPhone->isChecked());
+    if (to.numbers.isEmpty()) {
+        QString why = QStringLiteral("Nothing was sent: there is no number to send to. ");
+        why += to.without.isEmpty()
+                   ? QStringLiteral("Tick the customers to text, or type their numbers in \"Mobile Numbers\".")
+                   : QStringLiteral("No number is taken for %1: %2.").arg(someNames(to.without), kTakeNumbers);
+        sd::MsgBox(why, sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        (to.without.isEmpty() ? static_cast<QWidget*>(lstCustomers) : ChkFistMobNo)->setFocus();
+        return;
+    }
+    if (txtMEssage->toPlainText().trimmed().isEmpty()) {
+        sd::MsgBox(QStringLiteral("Nothing was sent: the message is empty."), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        txtMEssage->setFocus();
+        return;
+    }
+    if (!to.without.isEmpty() &&
+        sd::MsgBox(QStringLiteral("No number is taken for %1 (%2). Send to the %3 numbers in \"Mobile Numbers\" only?")
+                       .arg(someNames(to.without), kTakeNumbers)
+                       .arg(to.numbers.size()),
+                   sd::MsgButtons::YesNo, sd::MsgIcon::Question, QString(), sd::MsgResult::No) != sd::MsgResult::Yes)
         return;
     try {
         sd::Db& db = sd::gcnCompany();

@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QEventLoop>
+#include <QThread>
 #include <QUrl>
+#include <memory>
 
 namespace sd {
 
@@ -49,6 +52,8 @@ std::optional<QColor> ChooseColor(const QColor& start)
 
 std::optional<QString> ChooseOpenFile(const QString& folder, const QString& filter, const QString& title)
 {
+    if (sink().chooseOpenFileOf)
+        return sink().chooseOpenFileOf(folder, filter);
     if (sink().chooseOpenFile)
         return sink().chooseOpenFile(folder);
     if (!haveScreen() || !screen().chooseOpenFile)
@@ -70,6 +75,22 @@ bool OpenDocument(const QString& path)
     if (sink().openDocument)
         return sink().openDocument(path);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool RunWhileWaiting(const QString& title, const QString& text, const std::function<void(const std::atomic<bool>& cancel)>& work)
+{
+    std::atomic<bool> cancelled{false};
+    std::unique_ptr<QThread> worker(QThread::create([&] { work(cancelled); }));
+    QEventLoop loop;
+    // Queued to this thread, so the quit arrives while the loop below runs, never before it.
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    worker->start();
+    if (haveScreen() && screen().waitFor)
+        screen().waitFor(title, text, *worker, [&cancelled] { cancelled = true; });
+    if (!worker->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker->wait();
+    return cancelled;
 }
 
 }  // namespace sd

@@ -5,8 +5,11 @@
 
 #include <QColor>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <optional>
+
+class QThread;
 
 namespace sd {
 
@@ -24,6 +27,13 @@ std::optional<QString> ChooseSaveFile(const QString& start, const QString& filte
 // Opens a written file with the desktop's program for it; false when that could not be done.
 bool OpenDocument(const QString& path);
 
+// Runs work on a thread of its own and waits for it with the screen alive: a small window says
+// what is being done (title, text) and offers Cancel, which turns the flag work is handed to
+// true; the window stays until work has ended. Without a screen the events are served until
+// then. work must touch no widget and no database connection of this thread. True when the
+// user cancelled.
+bool RunWhileWaiting(const QString& title, const QString& text, const std::function<void(const std::atomic<bool>& cancel)>& work);
+
 // What tests (or another front end) put in place of the dialogs.
 struct DialogSink {
     std::function<std::optional<QString>(const QString& prompt, const QString& defaultText)> inputBox;
@@ -31,6 +41,8 @@ struct DialogSink {
     std::function<std::optional<QString>(const QString& folder)> chooseOpenFile;
     std::function<std::optional<QString>(const QString& start)> chooseSaveFile;
     std::function<bool(const QString& path)> openDocument;
+    // Asked before chooseOpenFile when set: the file chosen among those the dialog's filter shows.
+    std::function<std::optional<QString>(const QString& folder, const QString& filter)> chooseOpenFileOf;
 };
 DialogSink setDialogSink(DialogSink sink);  // returns the previous sink
 
@@ -41,6 +53,8 @@ struct ScreenDialogs {
     std::function<std::optional<QColor>(const QColor& start)> chooseColor;
     std::function<std::optional<QString>(const QString& folder, const QString& filter, const QString& title)> chooseOpenFile;
     std::function<std::optional<QString>(const QString& start, const QString& filter, const QString& title)> chooseSaveFile;
+    // Shows the waiting window until worker has finished; cancel is called on the user's Cancel.
+    std::function<void(const QString& title, const QString& text, QThread& worker, const std::function<void()>& cancel)> waitFor;
 };
 void setScreenDialogs(ScreenDialogs dialogs);
 

@@ -67,11 +67,20 @@ Response Get(const QString& url, int timeoutSeconds, qsizetype maxBody)
         return r;
     }
     r.timedOut = rc == CURLE_OPERATION_TIMEDOUT;
-    r.unreachable = rc == CURLE_COULDNT_CONNECT || rc == CURLE_COULDNT_RESOLVE_HOST || rc == CURLE_COULDNT_RESOLVE_PROXY;
+    r.hostNotFound = rc == CURLE_COULDNT_RESOLVE_HOST || rc == CURLE_COULDNT_RESOLVE_PROXY;
+    r.unreachable = rc == CURLE_COULDNT_CONNECT || r.hostNotFound;
+    r.badAddress = rc == CURLE_URL_MALFORMAT || rc == CURLE_UNSUPPORTED_PROTOCOL;
     r.error = QString::fromUtf8(errbuf).trimmed();
     if (r.error.isEmpty())
         r.error = QString::fromUtf8(curl_easy_strerror(rc));
     return r;
+}
+
+QString ShownHost(const QString& host)
+{
+    constexpr qsizetype kMost = 48;
+    const QString h = host.trimmed();
+    return h.size() > kMost ? h.left(kMost - 16) + QStringLiteral("...") + h.right(13) : h;
 }
 
 }  // namespace sd::http

@@ -3,6 +3,7 @@
 #include "platform/Http.h"
 
 #include <QDateTime>
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -133,36 +134,104 @@ QByteArray BuildMessage(const MailMessage& msg, const QString& boundary, QString
     return m;
 }
 
-bool Send(const SmtpConfig& cfg, const MailMessage& msg, QString* error)
+std::optional<ServerAddress> ParseServer(const QString& text, int defaultPort)
 {
-    auto fail = [error](const QString& text) {
-        if (error)
-            *error = text;
-        return false;
-    };
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    ServerAddress a;
+    a.port = defaultPort;
+    QString portText;
+    bool hasPort = false;
+    if (t.startsWith(u'[')) {
+        // An IPv6 address keeps its colons inside the brackets.
+        const qsizetype close = t.indexOf(u']');
+        if (close < 0)
+            return std::nullopt;
+        a.host = t.mid(1, close - 1);
+        const QString rest = t.mid(close + 1);
+        if (!rest.isEmpty()) {
+            if (!rest.startsWith(u':'))
+                return std::nullopt;
+            portText = rest.mid(1);
+            hasPort = true;
+        }
+    } else if (t.count(u':') == 1) {
+        a.host = t.section(u':', 0, 0).trimmed();
+        portText = t.section(u':', 1).trimmed();
+        hasPort = true;
+    } else {
+        a.host = t;
+    }
+    // Only what a host name or address is made of: nothing that would change the server's URL.
+    static const QRegularExpression hostName(QStringLiteral("^[A-Za-z0-9._-]+$"));
+    static const QRegularExpression v6(QStringLiteral("^[0-9A-Fa-f:.]+$"));
+    if (!(t.startsWith(u'[') ? v6 : hostName).match(a.host).hasMatch())
+        return std::nullopt;
+    if (hasPort) {
+        bool ok = false;
+        const int p = portText.toInt(&ok);
+        if (!ok || p <= 0 || p > 65535)
+            return std::nullopt;
+        a.port = p;
+    }
+    return a;
+}
+
+QString ShownServer(const QString& host, int port)
+{
+    const QString h = sd::http::ShownHost(oneLine(host));
+    return (h.contains(u':') ? u'[' + h + u']' : h) + u':' + QString::number(port);
+}
+
+namespace {
+
+int mailProgress(void* clientp, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const auto* cancel = static_cast<const std::atomic<bool>*>(clientp);
+    return cancel && cancel->load() ? 1 : 0;  // non-zero makes libcurl give up
+}
+
+SendResult mailResult(SendResult::Kind kind, const QString& message, const QString& detail = QString())
+{
+    SendResult r;
+    r.kind = kind;
+    r.message = message;
+    r.detail = detail;
+    return r;
+}
+
+}  // namespace
+
+SendResult Send(const SmtpConfig& cfg, const MailMessage& msg, const std::atomic<bool>* cancel)
+{
+    using Kind = SendResult::Kind;
     if (cfg.host.trimmed().isEmpty())
-        return fail(QStringLiteral("The mail server is not set."));
+        return mailResult(Kind::NotSet, QStringLiteral("The mail server is not set."));
     if (!validAddress(oneLine(msg.from)))
-        return fail(QStringLiteral("The sender's e-mail address is not valid: ") + msg.from);
+        return mailResult(Kind::BadInput, QStringLiteral("The sender's e-mail address is not valid: ") + msg.from);
     if (msg.to.isEmpty())
-        return fail(QStringLiteral("Please give the e-mail address to send to."));
+        return mailResult(Kind::BadInput, QStringLiteral("Please give the e-mail address to send to."));
     for (const QString& a : msg.to)
         if (!validAddress(oneLine(a)))
-            return fail(QStringLiteral("The e-mail address is not valid: ") + a);
+            return mailResult(Kind::BadInput, QStringLiteral("The e-mail address is not valid: ") + a);
 
     QString buildError;
     Upload up;
     up.data = BuildMessage(msg, QStringLiteral("=_SD_") + QUuid::createUuid().toString(QUuid::Id128), &buildError);
     if (up.data.isEmpty())
-        return fail(buildError);
+        return mailResult(Kind::BadInput, buildError);
 
     CURL* curl = sd::http::CurlReady() ? curl_easy_init() : nullptr;
     if (!curl)
-        return fail(QStringLiteral("The mail sender could not be started."));
+        return mailResult(Kind::Failed, QStringLiteral("The mail sender could not be started."));
 
+    const QString host = cfg.host.trimmed();
+    const QString where = ShownServer(host, cfg.port);
     const bool implicitSsl = cfg.ssl && cfg.port == 465;
     const QByteArray url = QStringLiteral("%1://%2:%3")
-                               .arg(implicitSsl ? QStringLiteral("smtps") : QStringLiteral("smtp"), cfg.host.trimmed())
+                               .arg(implicitSsl ? QStringLiteral("smtps") : QStringLiteral("smtp"),
+                                    host.contains(u':') ? u'[' + host + u']' : host)
                                .arg(cfg.port)
                                .toUtf8();
     const QByteArray user = cfg.user.toUtf8();
@@ -174,6 +243,7 @@ bool Send(const SmtpConfig& cfg, const MailMessage& msg, QString* error)
 
     char errbuf[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
     if (!user.isEmpty()) {
         curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
         curl_easy_setopt(curl, CURLOPT_PASSWORD, pass.constData());
@@ -191,38 +261,45 @@ bool Send(const SmtpConfig& cfg, const MailMessage& msg, QString* error)
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
     curl_easy_setopt(curl, CURLOPT_VERBOSE, 0L);  // the dialogue carries the password
+    // libcurl asks this about once a second even while the server is silent.
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, mailProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, cancel);
 
     const CURLcode rc = curl_easy_perform(curl);
     curl_slist_free_all(rcpt);
     curl_easy_cleanup(curl);
     if (rc == CURLE_OK)
-        return true;
+        return mailResult(Kind::Sent, QString());
 
     QString detail = QString::fromUtf8(errbuf).trimmed();
     if (detail.isEmpty())
         detail = QString::fromUtf8(curl_easy_strerror(rc));
     if (!pass.isEmpty())
         detail.replace(cfg.password, QStringLiteral("****"));
-    QString what;
+    qWarning().noquote() << "mail to" << where << "not sent:" << detail;
     switch (rc) {
+    case CURLE_ABORTED_BY_CALLBACK:
+        return mailResult(Kind::Cancelled, QStringLiteral("The mail was not sent: sending was cancelled."), detail);
+    case CURLE_URL_MALFORMAT:
+        return mailResult(Kind::BadServer, QStringLiteral("The mail server %1 is not a valid server name.").arg(where), detail);
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT:
+        return mailResult(Kind::Unreachable, QStringLiteral("The mail server %1 could not be reached.").arg(where), detail);
     case CURLE_OPERATION_TIMEDOUT:
-        what = QStringLiteral("The mail server %1 could not be reached.").arg(cfg.host.trimmed());
-        break;
+        return mailResult(Kind::TimedOut,
+                      QStringLiteral("The mail server %1 did not answer within %2 seconds.").arg(where).arg(cfg.timeoutSeconds),
+                      detail);
     case CURLE_LOGIN_DENIED:
-        what = QStringLiteral("The mail server refused the sender's e-mail ID or password.");
-        break;
+        return mailResult(Kind::LoginRefused, QStringLiteral("The mail server refused the sender's e-mail ID or password."), detail);
     case CURLE_USE_SSL_FAILED:
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
-        what = QStringLiteral("A secure connection to the mail server %1 could not be made.").arg(cfg.host.trimmed());
-        break;
+        return mailResult(Kind::NotSecure, QStringLiteral("A secure connection to the mail server %1 could not be made.").arg(where),
+                      detail);
     default:
-        what = QStringLiteral("The mail could not be sent.");
-        break;
+        return mailResult(Kind::Failed, QStringLiteral("The mail server %1 did not take the mail.").arg(where), detail);
     }
-    return fail(what + QStringLiteral(" (") + detail + u')');
 }
 
 Transport SetTransport(Transport t)
@@ -232,9 +309,9 @@ Transport SetTransport(Transport t)
     return old;
 }
 
-bool Deliver(const SmtpConfig& cfg, const MailMessage& msg, QString* error)
+SendResult Deliver(const SmtpConfig& cfg, const MailMessage& msg, const std::atomic<bool>* cancel)
 {
-    return transport() ? transport()(cfg, msg, error) : Send(cfg, msg, error);
+    return transport() ? transport()(cfg, msg, cancel) : Send(cfg, msg, cancel);
 }
 
 }  // namespace sd::mail

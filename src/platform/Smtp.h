@@ -1,10 +1,13 @@
 #pragma once
 // One mail with an HTML body and at most one attached file, sent over SMTP through libcurl.
+// Sending blocks its thread: callers with a screen run it on a thread of their own (core/Mail.h).
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
+#include <optional>
 
 namespace sd::mail {
 
@@ -25,6 +28,38 @@ struct MailMessage {
     QString attachmentPath;  // empty: no attachment
 };
 
+// How a sending ended. message is for the user (the host cut short, no password); detail keeps
+// libcurl's own words for the log.
+struct SendResult {
+    enum class Kind {
+        Sent,
+        NotSet,        // no server
+        BadInput,      // an address, the attachment
+        BadServer,     // the server's name or port cannot make an address
+        Unreachable,   // not found, or nothing listens there
+        TimedOut,      // connected, but the dialogue did not end in time
+        LoginRefused,
+        NotSecure,     // no SSL or STARTTLS with it
+        Cancelled,
+        Failed,
+    };
+    Kind kind = Kind::Failed;
+    QString message;
+    QString detail;
+    bool sent() const { return kind == Kind::Sent; }
+};
+
+// "host", "host:port" or "[v6 address]:port" as typed in a setting; the port when the text has
+// one, else defaultPort. Nothing when the text is empty or its port is no port.
+struct ServerAddress {
+    QString host;
+    int port = 0;
+};
+std::optional<ServerAddress> ParseServer(const QString& text, int defaultPort);
+
+// host:port as a message shows it (the host as sd::http::ShownHost cuts it).
+QString ShownServer(const QString& host, int port);
+
 // Addresses from a list separated by ";" or ",".
 QStringList SplitAddresses(const QString& addresses);
 
@@ -32,13 +67,14 @@ QStringList SplitAddresses(const QString& addresses);
 // Returns an empty array and sets *error when the attachment cannot be read.
 QByteArray BuildMessage(const MailMessage& msg, const QString& boundary, QString* error = nullptr);
 
-// Sends the mail; false with a description for the user in *error.
-bool Send(const SmtpConfig& cfg, const MailMessage& msg, QString* error);
+// Sends the mail, waiting for the server at most cfg.timeoutSeconds; gives up soon after
+// *cancel turns true. A failure's libcurl words go to the log (qWarning).
+SendResult Send(const SmtpConfig& cfg, const MailMessage& msg, const std::atomic<bool>* cancel = nullptr);
 
 // What carries the program's mail: Send, unless another transport was put in (tests hand the
-// mail to a server of their own).
-using Transport = std::function<bool(const SmtpConfig& cfg, const MailMessage& msg, QString* error)>;
+// mail to a server of their own). It may run on any thread.
+using Transport = std::function<SendResult(const SmtpConfig& cfg, const MailMessage& msg, const std::atomic<bool>* cancel)>;
 Transport SetTransport(Transport t);  // returns the previous one; an empty one restores Send
-bool Deliver(const SmtpConfig& cfg, const MailMessage& msg, QString* error);
+SendResult Deliver(const SmtpConfig& cfg, const MailMessage& msg, const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace sd::mail

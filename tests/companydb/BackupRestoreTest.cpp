@@ -159,6 +159,20 @@ TEST_P(BackupRestoreTest, FilesThatAreNoBackupOfThisInstallationChangeNothing)
         {withManifest("newer.zip", [](QJsonObject& o) { o["lastStep"] = "zz.999 made tomorrow"; },
                       isPostgres() ? "company.dump" : "company.db"),
          "TESTCON", "was made by a newer StoreDesk"},
+        // Over the company: a file that reads as a backup until its database is looked at costs
+        // no safety backup of the company.
+        {withManifest("garbage.zip", [](QJsonObject&) {}, isPostgres() ? "company.dump" : "company.db"), "TESTCO",
+         isPostgres() ? "Reading the database backup failed" : "failed its check"},
+        {[&] {
+             EXPECT_TRUE(sd::zip::Extract(good, dir.filePath("whole")).ok());
+             const QString script = write("run.sh", "rm -rf ~\n");
+             const QString db = dir.filePath(isPostgres() ? "whole/company.dump" : "whole/company.db");
+             EXPECT_TRUE(sd::zip::Create(dir.filePath("extra.zip"),
+                                         {{dir.filePath("whole/manifest.json"), {}, true}, {db, {}, true}, {script, {}, true}})
+                             .ok());
+             return dir.filePath("extra.zip");
+         }(),
+         "TESTCO", "holds run.sh, which no StoreDesk company backup holds"},
         {good, "../x", "is not a company code"},
         {good, "a/b", "is not a company code"},
     };

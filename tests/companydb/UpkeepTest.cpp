@@ -20,15 +20,6 @@ namespace {
 
 class UpkeepTest : public CompanyAdminTest {
 protected:
-    QString told(const std::function<void()>& work)
-    {
-        try {
-            work();
-        } catch (const companydb::AdminError& e) {
-            return e.message();
-        }
-        return QString();
-    }
     // A second company, restored from TESTCO's backup.
     void secondCompany(const QString& code)
     {

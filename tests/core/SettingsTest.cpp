@@ -1,5 +1,6 @@
 #include "core/AppState.h"
 #include "core/Settings.h"
+#include "core/users/Users.h"
 #include "support/TestEnv.h"
 
 using mdlMain::AppSetting;
@@ -56,4 +57,21 @@ TEST_P(SettingsTest, ComputerSettingKeeps800Characters)
 {
     SystemSetting("LongValue", true, QString(900, 'x'));
     EXPECT_EQ(SystemSetting("LongValue", false, "").size(), 800);
+}
+
+TEST_P(SettingsTest, SecretSettingsAreStoredSealedAndTheirReadersStillGetThem)
+{
+    // The built-in administrator's password, the one secret the login reads.
+    AppSetting("DEFAULTADMINPASSWORD", true, "Orchid'7");
+    const QString stored = db().scalar("SELECT ValueName FROM tblAppSettings WHERE KeyName = 'DEFAULTADMINPASSWORD'").toString();
+    EXPECT_FALSE(stored.contains("Orchid")) << stored.toStdString();
+    EXPECT_EQ(AppSetting("DEFAULTADMINPASSWORD", false, ""), stored) << "the plain read gives the sealed text only";
+    EXPECT_EQ(mdlMain::SecretSetting(db(), "DEFAULTADMINPASSWORD"), "Orchid'7");
+    EXPECT_TRUE(mdlUsers::CheckUserPassword(db(), "ADMIN", "Orchid'7").ok);
+    EXPECT_FALSE(mdlUsers::CheckUserPassword(db(), "ADMIN", "tulip").ok);
+    // Written again, sealed afresh; a setting that is no secret stays as typed.
+    AppSetting("DEFAULTADMINPASSWORD", true, "Orchid'7");
+    EXPECT_NE(db().scalar("SELECT ValueName FROM tblAppSettings WHERE KeyName = 'DEFAULTADMINPASSWORD'").toString(), stored);
+    AppSetting("SMTPServer", true, "smtp.example.in:587");
+    EXPECT_EQ(db().scalar("SELECT ValueName FROM tblAppSettings WHERE KeyName = 'SMTPServer'").toString(), "smtp.example.in:587");
 }

@@ -205,6 +205,30 @@ TEST_P(WindowsTest, PasswordPromptAndPasswordChange)
     EXPECT_EQ(logRows("FormName = ?", {"frmUserPasswordChange"}), 1);
 }
 
+TEST_P(WindowsTest, EnterInAPasswordBoxPressesOk)
+{
+    // The password dialog and Change user's: Enter after the password is the OK a user means.
+    frmPassword p;
+    p.show();
+    QTest::keyClicks(p.TXTPASSWORD, "tulip");
+    QTest::keyClick(p.TXTPASSWORD, Qt::Key_Return);
+    EXPECT_EQ(p.result(), QDialog::Accepted);
+    EXPECT_TRUE(p.matched());
+    EXPECT_FALSE(p.isVisible());
+
+    const qint64 group = addGroup("COUNTER", "SALES=100011100;");
+    addUser("ANNA", "pw", group);
+    frmInterimPwd c;
+    c.ShowType = "AUTHORISE";
+    c.setCaption("Change user");
+    c.show();
+    c.txtUserName->setText("ANNA");
+    QTest::keyClicks(c.txtPassword, "pw");
+    QTest::keyClick(c.txtPassword, Qt::Key_Enter);
+    EXPECT_EQ(c.result(), QDialog::Accepted);
+    EXPECT_FALSE(c.isVisible());
+}
+
 TEST_P(WindowsTest, ExpiredSessionAsksForALoginAgain)
 {
     const qint64 group = addGroup("COUNTER", "SALES=100011100;");

@@ -174,7 +174,7 @@ TEST_P(LabelGridTest, WindowsLabelsFillTheRecord)
     const qint64 id = saved();
     const LabelGrid g = labels::FillFromPurchase(db(), id);
     labels::LabelPrintRecordType rec;
-    labels::FillLabelRecord(rec, g, {"SHOP", "2,3", "4", false});
+    labels::FillLabelRecord(rec, g, {"SHOP", "2,3", "4", false, {}});
     ASSERT_EQ(rec.count(), 2) << "the starting point is \"Label Printing\"'s alone";
     EXPECT_EQ(rec.BarCode[0], "C9");
     EXPECT_EQ(rec.Mnf[0], "ACME");
@@ -184,7 +184,7 @@ TEST_P(LabelGridTest, WindowsLabelsFillTheRecord)
         EXPECT_EQ(l->size(), 2);
 
     const LabelGrid lp = labels::FillForLabelPrinting(db(), id, false);
-    labels::FillLabelRecord(rec, lp, {"SHOP", "2,3", "4", true});
+    labels::FillLabelRecord(rec, lp, {"SHOP", "2,3", "4", true, {}});
     ASSERT_EQ(rec.count(), 6 + 2);
     EXPECT_TRUE(rec.isBlank(5));
     EXPECT_EQ(rec.ItemName[6], "Item 1");

@@ -116,6 +116,8 @@ TEST_P(LabelPagesTest, TextsShowTheirValuesLinesSizesAndColours)
          {"Item 1"}},
         {"the colour of the record", Record({"ItemName", "Tahoma", "8", "0", "4", "0.1", "0.3", "1.5", "0.2", "1", "", "14", "0.2", ".75", "255"}),
          [] { FillLabels(1); }, 2, {"Item 1"}, 8, Qt::red},
+        {"a caption ending in a letter is parted from its value", TextObject("CompanyName", 0.3, 0.1, "MY SHOP"),
+         [] { FillLabels(1); }, 2, {"MY SHOP Sree Traders"}},
         {"a skipped label prints not even its caption", TextObject("ItemName", 0.3, 0.1, "Item: "),
          [] {
              FillLabels(3);
@@ -145,6 +147,7 @@ TEST_P(LabelPagesTest, TextsShowTheirValuesLinesSizesAndColours)
 TEST_P(LabelPagesTest, BarcodesAreZintsAndABadOneIsToldOnceWithTheRestDrawn)
 {
     const QString barcode = Record({"BarCode", "Tahoma", "8", "0", "1", "0.4", "0.3", "1.5", "0.2", "1", ""});
+    perRow("2");  // labels wide enough for the symbol at its natural size
     FillLabels(1);
     LabelPrintRecord.BarCode[0] = "SHOP-0042";
     auto p = preview(SchemeOf({barcode}, SheetSettings()));
@@ -160,11 +163,11 @@ TEST_P(LabelPagesTest, BarcodesAreZintsAndABadOneIsToldOnceWithTheRestDrawn)
     for (zint_vector_rect* r = sym->vector->rectangles; r; r = r->next)
         expected.push_back({r->x, r->width});
     ZBarcode_Delete(sym);
-    const auto bars = OpsOf(log, DrawOp::Bar);
-    ASSERT_EQ(bars.size(), expected.size());
-    for (size_t i = 0; i < bars.size(); ++i) {
-        EXPECT_NEAR(bars[i].rect.left(), 0.55 * kTwipsPerInch + expected[i].first * 15, 1e-6) << i;
-        EXPECT_NEAR(bars[i].rect.width(), expected[i].second * 15, 1e-6) << i;
+    const auto natural = OpsOf(log, DrawOp::Bar);
+    ASSERT_EQ(natural.size(), expected.size());
+    for (size_t i = 0; i < natural.size(); ++i) {
+        EXPECT_NEAR(natural[i].rect.left(), 0.55 * kTwipsPerInch + expected[i].first * 15, 1e-6) << i;
+        EXPECT_NEAR(natural[i].rect.width(), expected[i].second * 15, 1e-6) << i;
     }
 
     // A sample of its kind for every entry of the list draws bars and no complaint.
@@ -184,6 +187,7 @@ TEST_P(LabelPagesTest, BarcodesAreZintsAndABadOneIsToldOnceWithTheRestDrawn)
     }
 
     // Letters in an EAN 8 value: told once, and the other labels get their bars and texts.
+    perRow("4");
     FillLabels(3);
     LabelPrintRecord.BarCode = QStringList{"1234567", "ABC", "7654321"};
     p = preview(SchemeOf({barcode, TextObject("ItemName", 0.3, 0.1)}, SheetSettings()));
@@ -199,6 +203,17 @@ TEST_P(LabelPagesTest, BarcodesAreZintsAndABadOneIsToldOnceWithTheRestDrawn)
         columnsWithBars << int(bar.rect.left() / (2.1 * kTwipsPerInch));
     EXPECT_EQ(columnsWithBars, QSet<int>({0, 2}));
     EXPECT_EQ(texts(OpsOf(log, DrawOp::Text)), QStringList({"Item 1", "Item 2", "Item 3"}));
+
+    // A long code on the fourth label of a row keeps inside its label, so inside the page.
+    FillLabels(4);
+    LabelPrintRecord.BarCode[3] = "SUNFLOWER-OIL-1L-BATCH-0042";
+    p = preview(SchemeOf({barcode}, SheetSettings()));
+    log.clear();
+    ASSERT_TRUE(p->cmdApply_Click());
+    const double labelRight = (0.25 + 8.4) * kTwipsPerInch;
+    const auto bars = OpsOf(log, DrawOp::Bar);
+    ASSERT_FALSE(bars.empty());
+    EXPECT_LE(bars.back().rect.right(), labelRight + 1e-6);
 }
 
 TEST_P(LabelPagesTest, Code39IsDrawnModuleByModuleSeventeenUnitsApart)
@@ -230,8 +245,9 @@ TEST_P(LabelPagesTest, ThePdfHoldsThePreviewsPagesAndEveryLabel)
     ASSERT_TRUE(p->cmdApply_Click());
     EXPECT_EQ(p->pageCount(), 2);
     msgs().clear();
+    LabelPrintRecord.source = QStringLiteral("Purchase 12");
     ASSERT_TRUE(p->cmdAdobe_Click());
-    EXPECT_EQ(p->lastPdf, QDir(sd::paths::home()).filePath("PDF/Label-Printing.pdf"));
+    EXPECT_EQ(p->lastPdf, QDir(sd::paths::home()).filePath("PDF/Labels-Purchase 12.pdf"));
     EXPECT_TRUE(msgs().last().contains(p->lastPdf));
     EXPECT_EQ(printers.requests.back().title, "Label-Printing");
     EXPECT_TRUE(OpsOf(log, DrawOp::Box, 1).size() == 1) << "the border is the preview's alone";
@@ -278,6 +294,38 @@ TEST_P(LabelPagesTest, PrintingGoesToThePrinterPickedOrToAPdfWithoutOne)
     EXPECT_EQ(printers.requests[0].printerName, "Laser");
     EXPECT_TRUE(printers.requests[0].landscape) << "the orientation is the scheme's";
     EXPECT_EQ(printing::currentPrinterName(), "Laser");
+    printing::currentPrinterName().clear();
+    printing::currentPrinterSetup().reset();
+}
+
+// What the print dialog chose (copies, paper, bin) holds for the process, the next print without
+// the dialog too; the preview follows the pages as they print.
+TEST_P(LabelPagesTest, TheDialogsChoicesHoldForTheNextPrintAndThePreviewFollows)
+{
+    NoPrinters printers;
+    printers.installed = {"Laser"};
+    printers.defaultName = "Laser";
+    printing::PrinterSetup chosen;
+    chosen.printerName = "Laser";
+    chosen.copies = 3;
+    chosen.paperSource = 2;
+    chosen.pageSize = QPageSize(QPageSize::A5);
+    printers.chosen = chosen;
+    FillLabels(60);
+    auto p = preview(SchemeOf({TextObject("ItemName", 0.3, 0.1)}, SheetSettings()));
+    p->settings.chkSelectPrinter = true;
+    ASSERT_TRUE(p->cmdPrint_Click());
+    EXPECT_EQ(p->pageCount(), 2);
+    EXPECT_EQ(p->txtPage, 2) << "the preview shows the last page printed";
+    p->settings.chkSelectPrinter = false;
+    ASSERT_TRUE(p->cmdPrint_Click());
+    ASSERT_EQ(printers.requests.size(), 2u);
+    for (const printing::OutputRequest& r : printers.requests) {
+        ASSERT_TRUE(r.setup.has_value());
+        EXPECT_EQ(r.setup->copies, 3);
+        EXPECT_EQ(r.setup->paperSource, 2);
+        EXPECT_EQ(r.setup->pageSize.id(), QPageSize::A5);
+    }
     printing::currentPrinterName().clear();
     printing::currentPrinterSetup().reset();
 }

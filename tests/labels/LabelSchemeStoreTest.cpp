@@ -158,13 +158,25 @@ TEST_P(LabelSchemeStoreTest, ObjectsOnlyTextsStrayRecordsAndStrangeSettingsLoadW
     EXPECT_TRUE(msgs().messages.empty());
 
     // A setting this version does not know is told with its value; the rest still loads.
-    WriteBytes(CompanyFile(), Latin(item + u'\xDC' + u'\xC4' + QStringLiteral("WIDTH=6\xAA" "COLOUR=red\xAA" "height=9")));
+    WriteBytes(CompanyFile(), Latin(QString(BuiltInSchemeText()).replace("WIDTH=8.25", "WIDTH=6") +
+                                    QStringLiteral("COLOUR=red\xAA")));
     ASSERT_TRUE(s->loadPrintTemplate("Label-Printing", false));
     EXPECT_EQ(s->settings.txtPaperWidth, "6");
-    EXPECT_NE(s->settings.txtPaperHeight, "9") << "what follows the last closing mark is no setting";
     ASSERT_EQ(msgs().messages.size(), 1u);
     EXPECT_TRUE(msgs().last().contains("COLOUR=red"));
 }
+
+namespace {
+// The built-in scheme with its first "from" (the ItemName record's, for the caption cases) as "to".
+void spoilt(const char16_t* from, const char16_t* to)
+{
+    QString text = BuiltInSchemeText();
+    const qsizetype at = text.indexOf(QString::fromUtf16(from), text.indexOf(QStringLiteral("ItemName")));
+    ASSERT_GE(at, 0);
+    text.replace(at, QString::fromUtf16(from).size(), QString::fromUtf16(to));
+    WriteBytes(CompanyFile("A-B-Printing"), Latin(text));
+}
+}  // namespace
 
 TEST_P(LabelSchemeStoreTest, AnUnreadableSchemeIsRefusedNamingItAndTheWindowKeepsWhatItShowed)
 {
@@ -180,6 +192,19 @@ TEST_P(LabelSchemeStoreTest, AnUnreadableSchemeIsRefusedNamingItAndTheWindowKeep
         {"a setting without =",
          [] { WriteBytes(CompanyFile("A-B-Printing"), Latin(BuiltInSchemeText()).replace("NoOfItems=14", "NoOfItems14")); },
          "\"NoOfItems14\" has no \"=\""},
+        // What an earlier version wrote for a typed separator: each cut the scheme in its own way.
+        {"a caption holding the section mark",
+         [] { spoilt(u"\u00A30.25\u00A31\u00A3\u00A314", u"\u00A30.25\u00A31\u00A3\u00C4rztemuster\u00A314"); },
+         "\"ItemName\" has 10 fields"},
+        {"a caption holding the object mark",
+         [] { spoilt(u"\u00A30.25\u00A31\u00A3\u00A314", u"\u00A30.25\u00A31\u00A3\u00DCbergr\u00F6\u00DFe\u00A314"); },
+         "fields, not 11"},
+        {"a logo path holding the section mark",
+         [] { spoilt(u"WINPRINTLOGOPATH=", u"WINPRINTLOGOPATH=Graphics/\u00C4rzte/logo.bmp"); },
+         "a part too many"},
+        {"settings cut short",
+         [] { WriteBytes(CompanyFile("A-B-Printing"), Latin(BuiltInSchemeText()).chopped(30)); },
+         "is cut short"},
         {"a folder in the file's place",
          [] {
              QFile::remove(CompanyFile("A-B-Printing"));
@@ -309,4 +334,41 @@ TEST_P(LabelSchemeStoreTest, SaveAsReservesTheNameAndDeleteTakesTheRowAway)
     msgs().answers.push_back(sd::MsgResult::Yes);
     EXPECT_EQ(annes->cmdSchemeDelete_Click(), printing::AfterAction::CloseWindow);
     EXPECT_EQ(rows("Ann's"), 0);
+}
+
+// Whatever a caption or the logo path holds comes back whole: the file's separators typed in a
+// value are kept in their safe form, so nothing after them is lost and the file keeps its format.
+TEST_P(LabelSchemeStoreTest, CaptionsAndLogoPathsWithTheFilesSeparatorsReadBackWhole)
+{
+    const struct Case {
+        const char16_t* caption;
+        const char16_t* logo;
+    } cases[] = {
+        {u"\u00C4rztemuster", u"Graphics/\u00C4rzte/logo.bmp"},
+        {u"\u00DCbergr\u00F6\u00DFe", u"C:\\Bilder\\\u00DCber.bmp"},
+        {u"\u00A3 2.50", u"logo=1\u00AA.bmp"},
+        {u"Fish & Chips &#196; \u00AA", u"&#38;"},
+    };
+    for (const Case& c : cases) {
+        const QString caption = QString::fromUtf16(c.caption), logo = QString::fromUtf16(c.logo);
+        auto s = opened();
+        s->trvPrint.selected = s->trvPrint.indexOf("ItemName");
+        s->props.txtCaption = caption;
+        s->SaveInTreTag();
+        s->settings.txtLogoPath = logo;
+        ASSERT_TRUE(s->cmdSave_Click());
+        const QByteArray bytes = BytesOf(CompanyFile());
+        EXPECT_EQ(bytes.count('\xC4'), 1) << "one section mark";
+
+        LabelSchemeStore again;
+        msgs().clear();
+        ASSERT_TRUE(again.loadPrintTemplate("Label-Printing", false)) << msgs().last().toStdString();
+        EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+        EXPECT_EQ(PrintObjectRecord(tag(again, "ItemName")).text(printing::fCaption), caption);
+        EXPECT_EQ(again.settings.txtLogoPath, logo);
+        EXPECT_EQ(again.settings.txtPaperWidth, "8.25");
+        EXPECT_EQ(again.settings.txtNoOfLines, "14");
+        for (const char* key : {"CompanyName", "ItemName", "ItemCode", "Rate", "BatchCode", "BarCode"})
+            EXPECT_EQ(PrintObjectRecord(tag(again, key)).fields(), PrintObjectRecord(tag(*s, key)).fields()) << key;
+    }
 }

@@ -150,3 +150,40 @@ TEST_P(LabelTemplatesTest, SingleBatchGoesToTheLabelPrinter)
     EXPECT_EQ(msgs().messages.size(), 1u);
     EXPECT_EQ(jobs.size(), 1u);
 }
+
+// A template file that is no template (binary, or far larger than a label's commands) is refused
+// with its name, read no further and printed from never; a printer language's own control codes pass.
+TEST_P(LabelTemplatesTest, ABinaryOrHugeTemplateIsRefused)
+{
+    purchase::SingleBatchLabel b;
+    b.itemId = 1;
+    b.itemName = "Item 1";
+    b.batchText = "B7";
+    b.qty = "4";
+    const struct Case {
+        const char* what;
+        QByteArray bytes;
+        const char* told;  // nullptr: printed
+    } cases[] = {
+        {"a picture", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + QByteArray(64, '\0'), "binary data"},
+        {"tens of megabytes", QByteArray(20 * 1024 * 1024, 'A') + "<BCODE>", "larger than a label template can be"},
+        {"a printer language's codes", QByteArray("\x02L\x1b@<BCODE>\x0c\x03"), nullptr},
+    };
+    for (const Case& c : cases) {
+        write(labels::TemplatePath(), c.bytes);
+        jobs.clear();
+        msgs().clear();
+        const bool printed = purchase::PrintSingleBatch(db(), b);
+        if (!c.told) {
+            EXPECT_TRUE(printed) << c.what;
+            ASSERT_EQ(jobs.size(), 1u) << c.what;
+            EXPECT_EQ(jobs[0].second, QByteArray("\x02L\x1b@B7\x0c\x03")) << c.what;
+            continue;
+        }
+        EXPECT_FALSE(printed) << c.what;
+        EXPECT_TRUE(jobs.empty()) << c.what;
+        EXPECT_TRUE(msgs().saw(c.told)) << c.what << ": " << msgs().last().toStdString();
+        EXPECT_TRUE(msgs().saw(QDir::toNativeSeparators(labels::TemplatePath()))) << c.what;
+    }
+}
+

@@ -19,7 +19,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QStyleOptionViewItem>
+#include <QPrintDialog>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 using namespace labels;
@@ -330,4 +332,24 @@ TEST_P(LabelWindowTest, FontAndLogoDialogsPagesTheDesignPanelAndTheHelpLine)
     w->cboZoom->setFocus();
     QTest::qWait(0);
     EXPECT_EQ(w->lblHelp->text(), "Zooming Preview and Print");
+}
+
+// The label window's printer dialog offers no printing to a file, which would have printed on
+// paper all the same.
+TEST_P(LabelWindowTest, ThePrinterDialogOffersNoPrintingToAFile)
+{
+    const printing::PrinterPlatform previous = printing::setPrinterPlatform({});
+    bool seen = false, toFile = true;
+    QTimer::singleShot(0, [&] {
+        if (auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            seen = true;
+            toFile = d->testOption(QAbstractPrintDialog::PrintToFile);
+            d->reject();
+        }
+    });
+    labels::LabelPreview p;
+    EXPECT_FALSE(p.ChoosePrinter());
+    printing::setPrinterPlatform(previous);
+    ASSERT_TRUE(seen) << "the dialog was shown";
+    EXPECT_FALSE(toFile);
 }

@@ -138,6 +138,28 @@ TEST_P(AccountsRepairsTest, LostSalesArePostedAgainAndNothingElse)
     EXPECT_EQ(backups_, 0);
 }
 
+TEST_P(AccountsRepairsTest, UpdateMigratedPostsTheCopiesAndNamesWhichSalesAndPurchases)
+{
+    sdtest::golden::Build(db());
+    // A sale and a purchase as a copy from the paired company leaves them: marked, with no stock
+    // moved and nothing posted.
+    const auto sale = db().first("SELECT InvId, VchType, InvNo FROM tblSales WHERE Cancelled = 0 AND VchType = 'Sales' ORDER BY InvId");
+    const auto purchase = db().first("SELECT InvId, VchType, InvNo FROM tblPurchase ORDER BY InvId");
+    ASSERT_TRUE(sale && purchase);
+    db().exec("UPDATE tblSales SET WRate = 'TRANSFER' WHERE InvId = ?", {sale->value(0)});
+    db().exec("UPDATE tblPurchase SET VatClass = 'TRANSFER' WHERE InvId = ?", {purchase->value(0)});
+    for (const sd::Row& row : {*sale, *purchase}) {
+        db().exec("DELETE FROM tblStockHistory WHERE VchType = ? AND RefId = ?", {row.text(1), row.value(0)});
+        db().exec("DELETE FROM tblVoucher WHERE TrType = ? AND Particulars = ?", {row.text(1), row.text(0)});
+    }
+    const maintenance::RepairResult r = maintenance::RepostMigrated(db());
+    ASSERT_TRUE(r.ok()) << r.told("Done").toStdString();
+    EXPECT_EQ(r.changes, (QStringList{QStringLiteral("migrated sales posted again: 1 (%1 %2)").arg(sale->text(1), sale->text(2)),
+                                      QStringLiteral("migrated purchases posted again: 1 (%1 %2)").arg(purchase->text(1), purchase->text(2))}));
+    EXPECT_GT(db().scalar("SELECT COUNT(*) FROM tblStockHistory WHERE VchType = 'Sales' AND RefId = ?", {sale->value(0)}).toInt(), 0);
+    EXPECT_TRUE(books::CheckBooks(db()).clean()) << books::CheckBooks(db()).report().toStdString();
+}
+
 TEST_P(AccountsRepairsTest, CustCardPatchGivesABillItsPartysLedgerAndPostsItAgain)
 {
     sdtest::golden::Build(db());

@@ -82,6 +82,21 @@ TEST_P(BatchRepairsTest, SingleStatementRepairs)
               "unused batches removed: 2 rows");
 }
 
+TEST_P(BatchRepairsTest, ABatchHoldingStockOrNamedByItsKeyIsNeverUnused)
+{
+    items();
+    batch(1, 1, "K1", 10);   // holds stock, no movement left to show it
+    batch(2, 1, "K2", 12);   // its movement lost the code but keeps the batch's key
+    batch(3, 2, "K3", 15);   // nothing names it, it holds nothing
+    db().exec("UPDATE tblStock SET Qty = 131 WHERE StockID = 1");
+    movement(1, "Purchase", 1, 1, QString(), 12, 5, 0, "K2@2");
+    db().exec("UPDATE tblStockHistory SET BatchCode = NULL WHERE StockHisId = 1");
+    const maintenance::RepairResult r = maintenance::RunStockRepair(db(), StockRepair::UnusedBatches);
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_EQ(column("SELECT StockID FROM tblStock ORDER BY StockID"), QStringList({"1", "2"}));
+    EXPECT_EQ(r.changes, QStringList({"unused batches removed: 1 rows"}));
+}
+
 TEST_P(BatchRepairsTest, OneBatchPerMrpRefusesDuplicatesAndThenKeepsThemOut)
 {
     items();

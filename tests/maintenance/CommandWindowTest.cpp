@@ -37,6 +37,8 @@ protected:
     void run(const QString& sql)
     {
         window_->txtSql->setPlainText(sql);
+        QApplication::setActiveWindow(window_);
+        window_->txtSql->setFocus();
         QTest::keyClick(window_->txtSql, Qt::Key_F5);
     }
     QPointer<frmCommandWindow> window_;
@@ -87,13 +89,21 @@ TEST_P(CommandWindowTest, TheQueryAnalyserFromTheKeyboard)
     run("select count(*) from tblSales");
     ASSERT_EQ(window_->lvwHistory->columnCount(), 1);
     EXPECT_EQ(window_->lvwHistory->item(0, 0)->text(), "2");
+    // A query that finds nothing still shows its columns, over no row.
+    run("select InvNo, VchType from tblSales where InvId < 0");
+    ASSERT_EQ(window_->lvwHistory->columnCount(), 2);
+    EXPECT_EQ(window_->lvwHistory->horizontalHeaderItem(0)->text().toLower(), "invno");
+    EXPECT_EQ(window_->lvwHistory->rowCount(), 0);
 
     msgs().clear();
     run("delete from tblSales where InvId = -1");
     EXPECT_EQ(msgs().last(), maintenance::ChangeRefusal());
     EXPECT_EQ(passwords, 0);
 
-    window_->chkAllowChanges->setChecked(true);
+    // "Allow changes" is ticked from the keyboard.
+    window_->txtSql->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window_->chkAllowChanges->isChecked(); }, 2000));
     msgs().clear();
     run("delete from tblSales where InvId = -1");
     EXPECT_EQ(passwords, 1);
@@ -104,12 +114,13 @@ TEST_P(CommandWindowTest, TheQueryAnalyserFromTheKeyboard)
     EXPECT_EQ(msgs().last(), maintenance::AffectQuestion(2));
     EXPECT_EQ(sales(), 2);
 
+    // A wrong password is told as such, not as a box left unticked.
     passwordRight = false;
     msgs().clear();
     run("delete from tblSales");
-    EXPECT_EQ(msgs().last(), maintenance::ChangeRefusal());
+    EXPECT_EQ(msgs().last(), maintenance::WrongPasswordRefusal());
     EXPECT_EQ(sales(), 2);
-    EXPECT_EQ(logRows() - logBefore, 5) << "each run has its row";
+    EXPECT_EQ(logRows() - logBefore, 6) << "each run has its row";
 }
 
 TEST_P(CommandWindowTest, ItOpensWideEnoughForItsHiddenPagesCaptions)

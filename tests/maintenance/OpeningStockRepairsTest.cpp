@@ -109,13 +109,16 @@ TEST_P(OpeningStockRepairsTest, ItemWiseOpeningsGoIntoAnOpeningVoucher)
     ASSERT_TRUE(r.ok()) << r.error.toStdString();
     const qint64 n = db().scalar("SELECT MAX(VchID) FROM tblStockJournal WHERE VchType = 'OpeningStock'").toLongLong();
     ASSERT_GT(n, 0);
-    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tblStockJournalDetail WHERE VchID = ?", {n}).toInt(), 3);
+    // The voucher's lines are the movements that moved into it; one filed elsewhere stays there.
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tblStockJournalDetail WHERE VchID = ?", {n}).toInt(), 2);
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tblStockHistory WHERE RefId = ?", {n}).toInt(), 2);
     EXPECT_EQ(db().scalar("SELECT RefId FROM tblStockHistory WHERE StockHisId = 90003").toInt(), 50);
-    // Again: a second voucher with the same lines, no movement moved.
-    ASSERT_TRUE(maintenance::RecreateOpeningVoucher(db()).ok());
-    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tblStockJournal WHERE VchType = 'OpeningStock'").toInt(), 2);
-    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tblStockJournalDetail").toInt(), 6);
+    // Again: nothing item-wise is left, so nothing is made (no second voucher of lines without stock).
+    const maintenance::RepairResult again = maintenance::RecreateOpeningVoucher(db());
+    ASSERT_TRUE(again.ok());
+    EXPECT_TRUE(again.changes.isEmpty());
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tblStockJournal WHERE VchType = 'OpeningStock'").toInt(), 1);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tblStockJournalDetail").toInt(), 2);
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM tblStockHistory WHERE RefId = ?", {n}).toInt(), 2);
 }
 

@@ -22,7 +22,11 @@ protected:
 TEST_P(QueryAnalyserTest, AQueryFillsItsRowsWhateverWordsItsTextHolds)
 {
     bool asked = false;
-    maintenance::StatementGuards g{[&] { return asked = true; }, [](int) { return true; }};
+    maintenance::StatementGuards g{[&] {
+                                       asked = true;
+                                       return maintenance::Leave::Given;
+                                   },
+                                   [](int) { return true; }};
     auto run = maintenance::RunStatement(db(), "select count(*) from tblSales", g);
     ASSERT_EQ(run.outcome, Outcome::Read) << run.message.toStdString();
     ASSERT_EQ(run.rows.size(), 1);
@@ -61,7 +65,7 @@ TEST_P(QueryAnalyserTest, AChangeRunsOnlyWithLeaveAndTheAdministratorsWord)
         int passwordAsked = 0;
         maintenance::StatementGuards g{[&] {
                                            ++passwordAsked;
-                                           return c.allowed;
+                                           return c.allowed ? maintenance::Leave::Given : maintenance::Leave::NotAllowed;
                                        },
                                        [&](int n) {
                                            asked = n;
@@ -79,6 +83,49 @@ TEST_P(QueryAnalyserTest, AChangeRunsOnlyWithLeaveAndTheAdministratorsWord)
     }
     EXPECT_FALSE(db().tableExists("tblScratch"));
     EXPECT_EQ(maintenance::AffectQuestion(2), "This will affect 2 Records. Are you sure you want to continue");
+}
+
+TEST_P(QueryAnalyserTest, AReadLeavesNothingBehindReadsNoServerFileAndStopsInTime)
+{
+    maintenance::StatementGuards none;
+    if (db().isPostgres()) {
+        // A session lock taken by a read would keep every other computer's save waiting.
+        auto run = maintenance::RunStatement(db(), "SELECT pg_advisory_lock(4242), set_config('work_mem', '7MB', false)", none);
+        ASSERT_EQ(run.outcome, Outcome::Read) << run.message.toStdString();
+        const auto other = sd::Db::open(db().config());
+        EXPECT_TRUE(other->scalar("SELECT pg_try_advisory_lock(4242)").toBool()) << "the read's lock outlived it";
+        EXPECT_NE(db().scalar("SELECT current_setting('work_mem')").toString(), "7MB");
+
+        for (const char* sql : {"SELECT pg_read_file('/etc/hostname')", "select \"pg_catalog\".\"PG_READ_BINARY_FILE\"('/etc/hostname')",
+                                "SELECT * FROM pg_ls_dir('.')", "SELECT query_to_xml('select 1', true, true, '')"}) {
+            SCOPED_TRACE(sql);
+            run = maintenance::RunStatement(db(), sql, none);
+            EXPECT_EQ(run.outcome, Outcome::Failed);
+            EXPECT_TRUE(run.message.contains("read the server's files")) << run.message.toStdString();
+            EXPECT_TRUE(run.rows.isEmpty());
+        }
+    }
+    const int limit = sd::Db::readTimeLimitMs();
+    sd::Db::setReadTimeLimitMs(300);
+    const auto run = maintenance::RunStatement(
+        db(),
+        db().isPostgres() ? "SELECT pg_sleep(60)"
+                          : "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 2000000000) SELECT COUNT(*) FROM n",
+        none);
+    sd::Db::setReadTimeLimitMs(limit);
+    EXPECT_EQ(run.outcome, Outcome::Failed);
+    EXPECT_TRUE(run.message.startsWith("The query ran longer than 0.3 seconds and was stopped")) << run.message.toStdString();
+    EXPECT_EQ(sales(), 2) << "the company's connection works on";
+}
+
+TEST_P(QueryAnalyserTest, AQueryWithoutRowsStillNamesItsColumns)
+{
+    const auto run = maintenance::RunStatement(db(), "SELECT InvNo AS \"Bill No\", VchType FROM tblSales WHERE InvId < 0;", {});
+    ASSERT_EQ(run.outcome, Outcome::Read) << run.message.toStdString();
+    EXPECT_TRUE(run.rows.isEmpty());
+    ASSERT_EQ(run.columns.size(), 2);
+    EXPECT_EQ(run.columns[0], "Bill No");
+    EXPECT_EQ(run.columns[1].toLower(), "vchtype");
 }
 
 TEST_P(QueryAnalyserTest, PasswordsStayHidden)

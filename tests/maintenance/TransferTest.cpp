@@ -171,6 +171,39 @@ TEST_P(TransferTest, RefusedAndFailingCopiesLeaveTheDestinationUntouched)
     EXPECT_EQ(count(dest(), "tblSales"), 0);
 }
 
+TEST_P(TransferTest, ABillWhoseIdsAreOtherMastersThereIsRefusedNamingThem)
+{
+    // The same ids, other masters: RAVI's bill of SOAP would become MEGA STORES' bill of CEMENT.
+    item(src(), 501, "SOAP");
+    item(src(), 502, "SUGAR");
+    ledger(src(), 301, "RAVI");
+    item(dest(), 501, "CEMENT");
+    item(dest(), 502, "sugar");  // the same code in other letters is the same item
+    ledger(dest(), 301, "MEGA STORES");
+    bill(1, kSales, "1", 301, "RAVI", 30, {{501, 10, 10}, {502, 20, 20}});
+    pair(kSales, kSales);
+
+    EXPECT_FALSE(SalesInsert(src(), dest(), 1, kSales, ItemClass::All));
+    EXPECT_TRUE(msgs().saw("Bill 1 was not copied")) << msgs().last().toStdString();
+    EXPECT_TRUE(msgs().saw("the party RAVI is MEGA STORES there; the item SOAP is CEMENT there")) << msgs().last().toStdString();
+    EXPECT_FALSE(msgs().saw("SUGAR is"));
+    EXPECT_EQ(count(dest(), "tblSales"), 0);
+    EXPECT_EQ(count(dest(), "tblSalesItem"), 0);
+
+    // A purchase is met the same way: only the item differs here.
+    dest().exec("UPDATE tblLedger SET LAliasName = 'RAVI' WHERE LID = 301");
+    src().exec("INSERT INTO tblPurchase (InvId, InvNo, AutoNumber, InvDate, VchType, VchTypeID, LedgerId, Party, BillAmount) "
+               "VALUES (4, 'MT-77', 77, ?, 'Purchase', 2, 301, 'RAVI', 10)",
+               {QDate(2026, 6, 3)});
+    src().exec("INSERT INTO tblPurchaseItem (SLNO, InvID, ItemId, Qty, Prate, Amount) VALUES (1, 4, 501, 1, 10, 10)");
+    pair(kPurchase, kPurchase);
+    msgs().clear();
+    EXPECT_FALSE(CopyPurchase(src(), dest(), 4, kPurchase, ItemClass::All, {}));
+    EXPECT_TRUE(msgs().saw("Purchase MT-77 was not copied")) << msgs().last().toStdString();
+    EXPECT_TRUE(msgs().saw("the item SOAP is CEMENT there"));
+    EXPECT_EQ(count(dest(), "tblPurchase"), 0);
+}
+
 TEST_P(TransferTest, PurchaseKeepsItsNumberAndTakesTheBoxDiscounts)
 {
     item(src(), 501, "SOAP");

@@ -8,7 +8,9 @@
 #include "maintenance/window/FrmtransactionTransformation.h"
 #include "platform/TextFile.h"
 #include "support/CompanyAdmin.h"
+#include "support/Notices.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -64,7 +67,7 @@ protected:
     }
     void pickDest()
     {
-        const int i = w_->cboCompanyDisp->findText("Dest Company");
+        const int i = w_->cboCompanyDisp->findText("Dest Company (DEST)");
         ASSERT_GT(i, 0);
         w_->cboCompanyDisp->setCurrentIndex(i);
         emit w_->cboCompanyDisp->activated(i);
@@ -107,12 +110,14 @@ TEST_P(TransformationWindowTest, TwoTickedBillsMoveWithTheirMastersAndTheLog)
     msgs->answers.push_back(sd::MsgResult::Yes);
     w_->TransferToCompany();
 
-    EXPECT_TRUE(msgs->saw("Do you want to migrate Sales of this company to Dest Company ( Voucher types as per settings) "));
+    EXPECT_TRUE(msgs->saw("Do you want to migrate Sales of this company to Dest Company (DEST) ( Voucher types as per settings) "));
     const QStringList log = logLines();
     EXPECT_EQ(log.first(), "Migrating Items");
     EXPECT_TRUE(log.contains("Master migration completed. Started to migrate Transactions"));
     EXPECT_TRUE(log.contains("Master Checking completed. "));
-    EXPECT_EQ(log.mid(log.size() - 2), (QStringList{"Migrating Sales", "Migrating Sales Over."}));
+    EXPECT_EQ(log.mid(log.size() - 4),
+              (QStringList{"Migrating Sales", "Sales 2 copied, to be posted by Update Migrated there",
+                           "Sales 3 copied, to be posted by Update Migrated there", "Migrating Sales Over: 2 of 2 bills copied."}));
     EXPECT_TRUE(msgs->saw("Transaction Export completed. Go to Destination company"));
     const auto bills = dest_->rows("SELECT BillAmt, WRate FROM tblSales ORDER BY InvId");
     ASSERT_EQ(bills.size(), 2);
@@ -122,6 +127,98 @@ TEST_P(TransformationWindowTest, TwoTickedBillsMoveWithTheirMastersAndTheLog)
     EXPECT_EQ(dest_->scalar("SELECT COUNT(*) FROM tblStockHistory").toInt(), 0);
     EXPECT_EQ(dest_->scalar("SELECT COUNT(*) FROM tblVoucher").toInt(), 0);
     EXPECT_EQ(dest_->scalar("SELECT COUNT(*) FROM tblItemMaster WHERE ItemID = 501").toInt(), 1);
+}
+
+TEST_P(TransformationWindowTest, DestinationsShowTheirCodesWithoutTheOpenCompanyAndTypesTheirNames)
+{
+    // The open company's copy under the same name, as a restore or the next year makes one.
+    companydb::ListCompany(*catalogue, QStringLiteral("TESTCO2"), QStringLiteral("Test Company"));
+    w_ = std::make_unique<FrmtransactionTransformation>();
+    QStringList offered;
+    for (int i = 0; i < w_->cboCompanyDisp->count(); ++i)
+        offered << w_->cboCompanyDisp->itemText(i);
+    EXPECT_EQ(offered, (QStringList{"<OWN COMPANY>", "Dest Company (DEST)", "Test Company (TESTCO2)"}));
+    // The Insert key's list of every company leaves the open one out too, and shows codes.
+    QTest::keyClick(w_->cboCompanyDisp, Qt::Key_Insert);
+    offered.clear();
+    for (int i = 0; i < w_->cboCompanyDisp->count(); ++i)
+        offered << w_->cboCompanyDisp->itemText(i);
+    EXPECT_EQ(offered, (QStringList{"<OWN COMPANY>", "Test Company (TESTCO2)", "Dest Company (DEST)"}));
+
+    // The voucher types show by name: no column a user sees holds an id.
+    const QTableWidget* grid = w_->msgTransferSettings;
+    ASSERT_GT(grid->rowCount(), 0);
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        if (grid->isColumnHidden(c))
+            continue;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            bool number = false;
+            grid->item(r, c)->text().toInt(&number);
+            EXPECT_FALSE(number) << "row " << r << " column " << c << ": " << grid->item(r, c)->text().toStdString();
+        }
+    }
+
+    // Save Settings says what it kept.
+    sdtest::Notices notices;
+    w_->cmdSaveSettings->click();
+    ASSERT_EQ(notices.seen.size(), 1);
+    EXPECT_EQ(notices.seen[0].toStdString(),
+              "Saved: Settings: <OWN COMPANY>, 11 voucher types (0 mapped to another type), transfer all items, no switching "
+              "key saved.");
+}
+
+TEST_P(TransformationWindowTest, TheWholeWindowFromTheKeyboard)
+{
+    w_->show();
+    QApplication::setActiveWindow(w_.get());
+    auto press = [](int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* f = QApplication::focusWidget();
+        ASSERT_TRUE(f);
+        QTest::keyClick(f, Qt::Key(key), mods);
+    };
+    auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+    w_->cboCompanyDisp->setFocus();
+    press(Qt::Key_Down);  // the paired company
+    EXPECT_EQ(w_->cboCompanyDisp->currentText(), "Dest Company (DEST)");
+    // Enter walks the settings to Save Settings, which saves and goes on into the grid.
+    for (int i = 0; i < 10 && focused() != "cmdSaveSettings"; ++i)
+        press(Qt::Key_Return);
+    ASSERT_EQ(focused(), "cmdSaveSettings");
+    press(Qt::Key_Return);
+    EXPECT_EQ(sd::gcnCompany().scalar("SELECT COUNT(*) FROM tbltransformation WHERE DESTCOMPANYCODE = 'DEST'").toInt(), 11);
+    ASSERT_EQ(focused(), "cbo") << "the grid's first type";
+    const QTableWidget* grid = w_->msgTransferSettings;
+    EXPECT_EQ(grid->currentRow(), 0);
+    press(Qt::Key_Down);  // row 0 copied as the next type of its kind
+    const QString chosen = w_->cbo->currentText();
+    // Enter down the rows and on out of the grid.
+    for (int i = 0; i < 12 && focused() == "cbo"; ++i)
+        press(Qt::Key_Return);
+    EXPECT_NE(focused(), "cbo") << "Enter past the last type leaves the grid";
+    EXPECT_EQ(grid->item(0, 1)->text(), chosen);
+
+    w_->dtpto->setDate(QDate(2026, 6, 30));
+    w_->dtpVchDate->setDate(QDate(2026, 6, 1));
+    w_->cboSourceVoucher->setFocus();
+    press(Qt::Key_Down);
+    EXPECT_EQ(w_->cboSourceVoucher->currentText(), "Sales");
+    ASSERT_EQ(w_->lstSource->count(), 6);
+    press(Qt::Key_Return);
+    ASSERT_EQ(focused(), "cboDestination");
+    press(Qt::Key_Down);
+    for (int i = 0; i < 6 && focused() != "lstSource"; ++i)
+        press(Qt::Key_Return);
+    ASSERT_EQ(focused(), "lstSource");
+    press(Qt::Key_Down);
+    press(Qt::Key_Space);  // the bill of 10
+    EXPECT_EQ(w_->txtSelVal->text(), "10.00");
+    press(Qt::Key_Return);
+    EXPECT_NE(focused(), "lstSource") << "Enter goes on from the bills";
+    // The settings were saved by Enter; the row changed since then is saved again by Transfer.
+    msgs->answers.push_back(sd::MsgResult::Yes);
+    press(Qt::Key_T, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return msgs->saw("Transaction Export completed."); }, 5000));
+    EXPECT_EQ(dest_->scalar("SELECT COUNT(*) FROM tblSales").toInt(), 1);
 }
 
 TEST_P(TransformationWindowTest, TargetValueAndRefusals)

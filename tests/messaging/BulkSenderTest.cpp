@@ -121,3 +121,54 @@ TEST_P(BulkSenderTest, SavedTextsComeBackInTheListAndTheWindowTakesWhatOthersGiv
     open({{"txtMessage", "Today's sales 12,500.00"}});
     EXPECT_EQ(w->txtMEssage->toPlainText(), "Today's sales 12,500.00");
 }
+
+TEST_P(BulkSenderTest, NothingGoesToNoNumberAndATickedCustomerWithoutOneIsNamed)
+{
+    FakeHttp gateway({200, "OK: message 1 queued"});
+    addScheme("SHOP TEXTS", gateway.base() + "/api/bulk.php?workingkey=K1&to=MOBILENO&msg=MESSAGE",
+              SMSSendingScenario::OnSale, typeID("Sales"), "x");
+    addLedger(300, "ANITHA", 10, "", 0, "0484-2555");  // her number in the phone column, as the demo customers'
+    addLedger(301, "BINU", 10, "", 0, "0484-2666");
+    open();
+    EXPECT_EQ(w->ChkFistMobNo->text(), "Mo&bile number first");
+    EXPECT_EQ(w->chkLandPhone->text(), "&Phone number first");
+
+    // ANITHA ticked with the space bar, a text typed, Alt+S: neither choice of number is ticked.
+    w->lstCustomers->setFocus();
+    w->lstCustomers->setCurrentIndex(w->lstCustomers->model()->index(0, 0));
+    QTest::keyClick(w->lstCustomers, Qt::Key_Space);
+    w->txtMEssage->setFocus();
+    QTest::keyClicks(w->txtMEssage, "Diwali offer");
+    msgs().clear();
+    // A button's letter clicks it a moment later, as a click shows itself.
+    QTest::keyClick(w->txtMEssage, Qt::Key_S, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !msgs().messages.empty(); }, 30000));
+    ASSERT_EQ(msgs().messages.size(), 1u);
+    EXPECT_EQ(msgs().last(), "Nothing was sent: there is no number to send to. No number is taken for ANITHA: tick "
+                             "\"Mobile number first\" or \"Phone number first\" to take the ticked customers' numbers.");
+    QTest::qWaitFor([this] { return !w->WebBrowser1->busy(); }, 30000);
+    EXPECT_TRUE(gateway.requests().isEmpty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblUserLog WHERE FormName = 'frmSmsSender'"), 0);
+
+    // Alt+P takes the phone numbers of the customers already ticked; Alt+S sends to hers.
+    QTest::keyClick(w->txtMEssage, Qt::Key_P, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return w->chkLandPhone->isChecked(); }, 30000));
+    EXPECT_EQ(w->txtmobileNUmbers->text(), "0484-2555,");
+    QTest::keyClick(w->txtMEssage, Qt::Key_S, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !gateway.requests().isEmpty(); }, 30000));
+    EXPECT_EQ(FakeHttp::value(gateway.requests()[0], "to"), "0484-2555,");
+    QTest::qWaitFor([this] { return !w->WebBrowser1->busy(); }, 30000);
+    EXPECT_EQ(w->WebBrowser1->toPlainText(), "The SMS gateway answered (status 200):\n\nOK: message 1 queued");
+
+    // Numbers typed over the ticks while one ticked customer gives none: asked, and No sends nothing.
+    w->chkLandPhone->setChecked(false);
+    w->txtmobileNUmbers->setText("9847012345");
+    msgs().clear();
+    msgs().answers = {sd::MsgResult::No};
+    QTest::keyClick(w->txtMEssage, Qt::Key_S, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !msgs().messages.empty(); }, 30000));
+    EXPECT_TRUE(msgs().last().startsWith("No number is taken for ANITHA")) << msgs().last().toStdString();
+    EXPECT_EQ(msgs().messages.back().defaultButton, sd::MsgResult::No);
+    QTest::qWaitFor([this] { return !w->WebBrowser1->busy(); }, 30000);
+    EXPECT_EQ(gateway.requests().size(), 1);
+}

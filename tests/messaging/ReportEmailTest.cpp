@@ -32,13 +32,14 @@ protected:
         mdlMain::AppSetting(db(), "SenderPWD", true, "s3cret");
         mdlMain::AppSetting(db(), "SMTPServer", true, "smtp.example.in");
         // The mail goes to the test's own server, without the SSL the program asks of a real one.
-        previous_ = sd::mail::SetTransport([this](const sd::mail::SmtpConfig& cfg, const sd::mail::MailMessage& m, QString* e) {
+        previous_ = sd::mail::SetTransport([this](const sd::mail::SmtpConfig& cfg, const sd::mail::MailMessage& m,
+                                                  const std::atomic<bool>* cancel) {
             asked.push_back(cfg);
             sd::mail::SmtpConfig local = cfg;
             local.host = "127.0.0.1";
             local.port = smtp ? smtp->port() : sdtest::closedPort();
             local.ssl = false;
-            return sd::mail::Send(local, m, e);
+            return sd::mail::Send(local, m, cancel);
         });
     }
     void TearDown() override

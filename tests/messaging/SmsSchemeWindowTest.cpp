@@ -5,6 +5,7 @@
 
 #include "core/grid/GridCellEditor.h"
 #include "messaging/frmSMSScheme.h"
+#include "support/Notices.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -101,7 +102,8 @@ TEST_P(SmsSchemeWindowTest, ASchemeIsMadeFromTheKeyboardWithTwoTextsForOneType)
                     {typeID("Sales")}),
               2);
     EXPECT_EQ(count("SELECT COUNT(DISTINCT SendingScenarioID) FROM tbltransSMSScheme"), 2);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM tbltransSMSScheme WHERE APIString LIKE '%web2sms.php%'"), 2);
+    const qint64 saved = db().scalar("SELECT MAX(SMSSchID) FROM tbltransSMSScheme").toLongLong();
+    EXPECT_TRUE(messaging::LoadScheme(db(), saved)->api.contains("web2sms.php")) << "the sample URL";
     // A new scheme's save leaves the window new and empty for the next one.
     ASSERT_TRUE(w && w->isVisible());
     EXPECT_EQ(w->txtSMSSchemeName->text(), "");
@@ -226,4 +228,40 @@ TEST_P(SmsSchemeWindowTest, TestSmsAndTestBalanceAskTheGatewayOfTheBoxesAsTheySt
     w->Command1->click();
     ASSERT_TRUE(gateway.waitForRequests(2));
     EXPECT_EQ(gateway.requests()[1], "/credits.php?workingkey=K1");
+}
+
+TEST_P(SmsSchemeWindowTest, ASchemeThatCannotBeSavedSaysWhyAndKeepsWhatWasTypedAndASaveSaysWhatItSaved)
+{
+    sdtest::Notices notices;
+    open();
+    QTest::keyClicks(w->txtSMSSchemeName, "SHOP TEXTS");
+    w->txtSMSAPI->setPlainText("http://gw.example.in/send?workingkey=K3Y9&to=MOBILENO&msg=MESSAGE");
+    // F5 with no active SMS: nothing stored, the name and the URL kept, and why.
+    QTest::keyClick(w->txtSMSSchemeName, Qt::Key_F5);
+    EXPECT_EQ(msgs().last(), "Nothing was saved: the scheme has no active SMS. Choose at least one text: type any key in "
+                             "a cell of \"SMS Sending Scenarios\" under Active SMS.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbltransSMSScheme"), 0);
+    EXPECT_EQ(w->txtSMSSchemeName->text(), "SHOP TEXTS");
+    EXPECT_TRUE(w->txtSMSAPI->toPlainText().contains("K3Y9"));
+    EXPECT_TRUE(notices.seen.isEmpty());
+
+    // One line chosen: the save says what it saved, and the next scheme starts from the sample URLs.
+    w->txtSMSSchemeName->setFocus();
+    QTest::keyClick(w->txtSMSSchemeName, Qt::Key_Return);
+    chooseText(-1, "Sales");
+    QTest::keyClick(focus(), Qt::Key_F5);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbltransSMSScheme WHERE SMSName = 'SHOP TEXTS'"), 1);
+    ASSERT_FALSE(notices.seen.isEmpty());
+    EXPECT_EQ(notices.seen.last(), "Saved: SMS Scheme SHOP TEXTS with 1 active SMS saved.");
+    EXPECT_EQ(w->txtSMSSchemeName->text(), "");
+    EXPECT_FALSE(w->txtSMSAPI->toPlainText().contains("K3Y9")) << "the last scheme's key stays with it";
+    EXPECT_TRUE(w->txtSMSAPI->toPlainText().contains("XXXXXWKEYXXXX"));
+
+    // A balance test without a balance address says so, in place of the library's words.
+    w->txtBalanceAPI->clear();
+    w->Command1->click();
+    const QString noBalance = "This SMS scheme has no balance address: put the gateway's balance URL in the Balance API tab.";
+    EXPECT_EQ(msgs().last(), noBalance);
+    EXPECT_FALSE(w->WebBrowser1->busy());
+    EXPECT_EQ(w->WebBrowser1->toPlainText(), noBalance);
 }

@@ -69,7 +69,8 @@ TEST_P(VoucherSmsSendTest, AReceiptAsksWithTheTextAndYesSendsOneRequestWhoseAnsw
     EXPECT_EQ(question.text, sent);
     EXPECT_EQ(question.buttons, sd::MsgButtons::YesNo);
     EXPECT_EQ(page, "The SMS gateway answered (status 200):\n\nMessage GID=42 queued");
-    EXPECT_TRUE(shownUrl.contains("workingkey=****")) << shownUrl.toStdString();
+    // The window shows where it went and what, never the gateway's URL with its key.
+    EXPECT_EQ(shownUrl, "To 9847012345: " + sent);
     EXPECT_FALSE(shownUrl.contains("K3Y9"));
 
     // No: nothing goes, and the receipt is saved all the same.
@@ -115,6 +116,7 @@ TEST_P(VoucherSmsSendTest, EveryWayAnSmsFailsIsToldAndNothingElseIsSent)
     mdlMain::AppSetting(db(), "SMSTIMEOUTSECONDS", true, "1");
     mdlMain::AppSetting(db(), "SMSPROVIDERNAME", true, "AcmeGW");
     const qint64 sales = typeID("Sales");
+    const quint16 closed = sdtest::closedPort();
     struct Case {
         const char* what;
         QString api;
@@ -124,9 +126,13 @@ TEST_P(VoucherSmsSendTest, EveryWayAnSmsFailsIsToldAndNothingElseIsSent)
     } cases[] = {
         {"status 500", refusing.base() + "/send?to=MOBILENO", "9847012345",
          "The SMS gateway refused the request with status 500:\n\nInternal error", true},
-        {"silent", silent.base() + "/send?to=MOBILENO", "9847012345", "The SMS gateway did not answer within 1 seconds.", true},
-        {"nobody there", QStringLiteral("http://127.0.0.1:%1/send?to=MOBILENO").arg(sdtest::closedPort()), "9847012345",
-         "The SMS gateway could not be reached", true},
+        {"silent", silent.base() + "/send?to=MOBILENO", "9847012345",
+         QString("The SMS gateway 127.0.0.1:%1 did not answer within 1 seconds: try again later.").arg(silent.port()), true},
+        {"nobody there", QStringLiteral("http://127.0.0.1:%1/send?to=MOBILENO").arg(closed), "9847012345",
+         QString("The SMS gateway 127.0.0.1:%1 could not be reached: check the address and port in the SMS scheme").arg(closed),
+         true},
+        {"no web address", "127.0.0.1/send?to=MOBILENO", "9847012345",
+         "The SMS gateway's address is not a web address: it must begin with http:// or https://", true},
         {"nine characters", refusing.base() + "/send?to=MOBILENO", "98765 432", "Mobile number not valid", false},
         {"the provider's sample", "http://api.acmegw.in/send?to=MOBILENO", "9847012345",
          "unable to find working key in this API. kindly contact SMS vendor and provide working Key", false},

@@ -2,8 +2,10 @@
 #include "support/FakeServers.h"
 
 #include <QFile>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -38,8 +40,8 @@ TEST(SmtpTest, OneMailWithItsAttachmentReachesTheServer)
     cfg.password = "s3cret";
     cfg.ssl = false;
     cfg.timeoutSeconds = 30;
-    QString error;
-    EXPECT_TRUE(sd::mail::Send(cfg, sample(pdf), &error)) << error.toStdString();
+    const sd::mail::SendResult r = sd::mail::Send(cfg, sample(pdf));
+    EXPECT_TRUE(r.sent()) << r.message.toStdString();
     const QByteArray log = server.dialogue();
     EXPECT_TRUE(log.contains("MAIL FROM:<shop@example.com>"));
     EXPECT_TRUE(log.contains("RCPT TO:<owner@example.com>"));
@@ -59,23 +61,83 @@ TEST(SmtpTest, FailuresSayWhatWentWrongAndNeverShowThePassword)
     cfg.user = "shop@example.com";
     cfg.password = "s3cret";
     cfg.timeoutSeconds = 5;
-    QString error;
-    EXPECT_FALSE(sd::mail::Send(cfg, sample(QString()), &error));
-    EXPECT_TRUE(error.startsWith("The mail server 127.0.0.1 could not be reached.")) << error.toStdString();
-    EXPECT_FALSE(error.contains("s3cret"));
+    sd::mail::SendResult r = sd::mail::Send(cfg, sample(QString()));
+    EXPECT_EQ(r.kind, sd::mail::SendResult::Kind::Unreachable);
+    EXPECT_EQ(r.message, QString("The mail server 127.0.0.1:%1 could not be reached.").arg(cfg.port));
+    EXPECT_FALSE(r.detail.isEmpty()) << "libcurl's own words are kept for the log";
+    EXPECT_FALSE(r.message.contains("s3cret"));
+    EXPECT_FALSE(r.detail.contains("s3cret"));
 
-    EXPECT_FALSE(sd::mail::Send(cfg, sample("/nowhere/bill.pdf"), &error));
-    EXPECT_EQ(error, "The file to attach cannot be read: /nowhere/bill.pdf");
+    r = sd::mail::Send(cfg, sample("/nowhere/bill.pdf"));
+    EXPECT_EQ(r.message, "The file to attach cannot be read: /nowhere/bill.pdf");
 
     auto m = sample(QString());
     m.to = {"not an address"};
-    EXPECT_FALSE(sd::mail::Send(cfg, m, &error));
-    EXPECT_EQ(error, "The e-mail address is not valid: not an address");
+    r = sd::mail::Send(cfg, m);
+    EXPECT_EQ(r.message, "The e-mail address is not valid: not an address");
     m.to.clear();
-    EXPECT_FALSE(sd::mail::Send(cfg, m, &error));
+    EXPECT_FALSE(sd::mail::Send(cfg, m).sent());
     cfg.host.clear();
-    EXPECT_FALSE(sd::mail::Send(cfg, sample(QString()), &error));
-    EXPECT_EQ(error, "The mail server is not set.");
+    r = sd::mail::Send(cfg, sample(QString()));
+    EXPECT_EQ(r.message, "The mail server is not set.");
+    EXPECT_EQ(r.kind, sd::mail::SendResult::Kind::NotSet);
+}
+
+TEST(SmtpTest, ServerSettingsAreReadWithTheirPortAndShownShort)
+{
+    struct Case {
+        QString typed;
+        bool ok;
+        QString host;
+        int port;
+    } cases[] = {
+        {"smtp.example.in", true, "smtp.example.in", 465},
+        {" 127.0.0.1:2599 ", true, "127.0.0.1", 2599},
+        {"[::1]:587", true, "::1", 587},
+        {"[::1]", true, "::1", 465},
+        {"", false, "", 0},
+        {"mail.example.in:", false, "", 0},
+        {"mail.example.in:99999", false, "", 0},
+        {"mail.example.in:smtp", false, "", 0},
+        {"mail example.in", false, "", 0},
+        {"evil.in/path?x=1", false, "", 0},
+        {"user@mail.example.in", false, "", 0},
+    };
+    for (const Case& c : cases) {
+        const auto a = sd::mail::ParseServer(c.typed, 465);
+        ASSERT_EQ(a.has_value(), c.ok) << c.typed.toStdString();
+        if (a) {
+            EXPECT_EQ(a->host, c.host) << c.typed.toStdString();
+            EXPECT_EQ(a->port, c.port) << c.typed.toStdString();
+        }
+    }
+    EXPECT_EQ(sd::mail::ShownServer("::1", 25), "[::1]:25");
+    const QString longName = QString("a").repeated(300) + ".mail.example.in";
+    const QString shown = sd::mail::ShownServer(longName, 465);
+    EXPECT_LE(shown.size(), 60) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(".example.in:465")) << shown.toStdString();
+}
+
+TEST(SmtpTest, AMailToASilentServerEndsWhenCancelled)
+{
+    // A server that takes the connection and never says a word.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    sd::mail::SmtpConfig cfg;
+    cfg.host = "127.0.0.1";
+    cfg.port = silent.serverPort();
+    cfg.user = "shop@example.com";
+    cfg.ssl = false;
+    cfg.timeoutSeconds = 600;
+    std::atomic<bool> cancel{false};
+    sd::mail::SendResult r;
+    std::thread sender([&] { r = sd::mail::Send(cfg, sample(QString()), &cancel); });
+    // Once the server holds the connection, the sender waits for its greeting; then cancel.
+    EXPECT_TRUE(silent.waitForNewConnection(30000));
+    cancel = true;
+    sender.join();
+    EXPECT_EQ(r.kind, sd::mail::SendResult::Kind::Cancelled);
+    EXPECT_EQ(r.message, "The mail was not sent: sending was cancelled.");
 }
 
 TEST(SmtpTest, MessageCarriesAnEncodedSubjectAndNoAttachmentWhenNoneIsGiven)

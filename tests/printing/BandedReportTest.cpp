@@ -95,7 +95,7 @@ TEST_P(BandedReportTest, SalesDayBookPrintsEachDayWithItsSumsAndCountAndTheRepor
         "02 May 2026 Saturday",
         "S3\tAnu Stores\tCASH\t5.00\t0.00\t1.00\t50.00",
         "Transactions\t5.00\t0.00\t1.00\t50.00\t1",
-        "35.00\t5.00\t6.00\t350.00",
+        "Total:\t35.00\t5.00\t6.00\t350.00",
         "Page 1 of 1",
     };
     EXPECT_EQ(text.join("\n").toStdString(), expected.join("\n").toStdString());
@@ -135,7 +135,7 @@ TEST_P(BandedReportTest, PageSetUpTakesMarginsHeadingFormatsAndLogoFromTheSettin
     EXPECT_EQ(r.control("txtValue")->format, "#0.00");
     EXPECT_EQ(r.control("txtItemName")->format, AppState.gstrDateFormat);
     EXPECT_EQ(r.bands.front().controls.back().format, "QalAmt");
-    EXPECT_EQ(r.control("fnSumValue")->align, u'>');
+    EXPECT_EQ(r.control("txtSumValue")->align, u'>');
     ASSERT_EQ(r.exportFormats.size(), 3u);
     EXPECT_EQ(r.exportFormats[0].caption, "Excel [*.xls]");
     EXPECT_EQ(r.exportFormats[1].caption, "Word [*.Doc]");

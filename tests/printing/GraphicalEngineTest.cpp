@@ -333,3 +333,61 @@ TEST_P(GraphicalEngineTest, TheSalesLayoutsPrintTheInvoiceDiscount)
         EXPECT_TRUE(TextsOn(log).contains(QStringLiteral("Discount : 2.14"))) << TextsOn(log).join(u'|').toStdString();
     }
 }
+
+// Each built-in layout of a bill, a counter bill and a stock voucher, printed for the demo
+// company's name and an item of sixteen letters, reads back legibly: every text in a face that
+// writes letters, no two texts of a line over each other, every item name whole in its column.
+TEST_P(GraphicalEngineTest, BuiltInLayoutsPrintLegibly)
+{
+    NoPrinters printers;
+    FillBill(2);
+    AppState.gstrCompanyName = QStringLiteral("StoreDesk Demo Company");
+    BillPrintRecord.ItemName[0] = QStringLiteral("SUNFLOWER OIL 1L");
+    BillPrintRecord.TaxPer[0] = QStringLiteral("12.0");
+    BillPrintRecord.Qty[0] = QStringLiteral("10.00");
+    BillPrintRecord.Rate[0] = QStringLiteral("16.07");
+    BillPrintRecord.Total[0] = BillPrintRecord.TotalC[0] = QStringLiteral("160.70");
+    const struct Case {
+        const char* type;
+        const char* scheme;
+        const char* heading;
+    } cases[] = {{"POS Billing", "WINDOWS PRINT", "DEMO COMPANY"},
+                 {"Sales", "RETAIL -WINDOWS", "StoreDesk Demo Company"},
+                 {"Sales", "WHOLESALE -WINDOWS", "StoreDesk Demo Company"},
+                 {"Sales", "DEFAULT", "StoreDesk Demo Company"},
+                 {"Stock Adjustment", "WINDOWS PRINT", "STOCK ADJUSTMENT"},
+                 {"Purchase", "WINDOWS PRINT", "StoreDesk Demo Company"}};
+    static const QRegularExpression symbolic(QStringLiteral("dingbat|symbol|d050000l"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    for (const Case& c : cases) {
+        const std::string where = std::string(c.type) + " / " + c.scheme;
+        log.clear();
+        auto w = engine(QString::fromLatin1(c.scheme), QString::fromLatin1(c.type));
+        w->cmdApply_Click();
+        std::vector<DrawOp> texts;
+        for (const DrawOp& op : log)
+            if (op.kind == DrawOp::Text && op.page == 1 && !op.text.trimmed().isEmpty())
+                texts.push_back(op);
+        ASSERT_FALSE(texts.empty()) << where;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const DrawOp& a = texts[i];
+            EXPECT_FALSE(symbolic.match(a.fontName).hasMatch()) << where << ": " << a.text.toStdString();
+            if (a.clip.isValid()) {
+                EXPECT_LE(a.rect.right(), a.clip.right() + 1) << where << ": cut " << a.text.toStdString();
+                EXPECT_GE(a.rect.left(), a.clip.left() - 1) << where << ": cut " << a.text.toStdString();
+            }
+            for (size_t j = i + 1; j < texts.size(); ++j) {
+                const DrawOp& b = texts[j];
+                const bool sameLine = qAbs(a.rect.top() - b.rect.top()) < 30;
+                EXPECT_FALSE(sameLine && a.rect.left() < b.rect.right() - 1 && b.rect.left() < a.rect.right() - 1)
+                    << where << ": [" << a.text.toStdString() << "] over [" << b.text.toStdString() << "]";
+            }
+        }
+        if (!HavePoppler())
+            continue;
+        ASSERT_TRUE(w->cmdPrint_Click()) << where;
+        const QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), w->lastPdf, QStringLiteral("-")});
+        for (const char* expected : {c.heading, "SUNFLOWER OIL 1L", "Item002 Soap", "160.70", "16.07"})
+            EXPECT_TRUE(text.contains(QLatin1String(expected))) << where << ": " << expected << "\n" << text.toStdString();
+    }
+}

@@ -354,6 +354,130 @@ TEST(GridPageTest, CellTextsAreCutToTheirRoomOrWrapped)
     EXPECT_EQ(r.truncateAndWrap(cell).lines, (QStringList{"ONE TWO", "THREE"})) << "lines past the height dropped";
 }
 
+TEST(GridPageTest, TextsSitWhereTheirColumnPutsThemAndAGeneralColumnIsDecidedByItsFirstAndLastRows)
+{
+    // One column 1000 wide (1056.7 printed), rows 600 high under a heading of 300; the first row's
+    // two characters are 160 x 160 at 8 points: left at 56.7, centred at 448.35, right at 840; top
+    // at 300, middle at 520, bottom at 740.
+    struct Case {
+        const char* name;
+        int printAlign;
+        QChar align;
+        std::vector<QString> texts;  // the column's rows; the first is the one looked at
+        double x, y;
+    };
+    std::vector<QString> longFigures(120, QStringLiteral("10"));
+    longFigures[59] = "Cash";  // between the first 51 rows and the last 51: not read
+    std::vector<QString> lastIsText = longFigures;
+    lastIsText[119] = "Cash";
+    const Case cases[] = {
+        {"left top", 0, u'<', {"AB"}, 56.7, 300},
+        {"left bottom", 2, u'<', {"AB"}, 56.7, 740},
+        {"centre middle", 4, u'<', {"AB"}, 448.35, 520},
+        {"right bottom", 8, u'<', {"AB"}, 840, 740},
+        {"a right column of the format, in the middle", -1, u'>', {"AB"}, 840, 520},
+        {"a centred column of the format, in the middle", -1, u'^', {"AB"}, 448.35, 520},
+        {"general: figures and dates right at the top", -1, u'<', {"12", "1,250.50", "01-Apr-2026", ""}, 840, 300},
+        {"general: one text among them left at the top", 9, u'<', {"12", "Cash", "01-Apr-2026"}, 56.7, 300},
+        {"general: a text in the middle of a long column is not read", 9, u'<', longFigures, 840, 300},
+        {"general: a text in the last rows is read", 9, u'<', lastIsText, 56.7, 300},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ReportTable t;
+        t.setColumnCount(1);
+        t.column(0).width = 1000;
+        t.column(0).align = k.align;
+        t.column(0).printAlign = k.printAlign;
+        for (const QString& text : k.texts) {
+            const int r = t.addRow();
+            t.setText(r, 0, text);
+            t.row(r).height = 600;
+        }
+        FakeMetrics m(20000, 200000);
+        GridPageLayout l(t, m);
+        bare(l);
+        ASSERT_TRUE(l.countPages());
+        bool found = false;
+        for (const DrawOp& op : drawAll(l))
+            if (op.kind == DrawOp::Text && op.text == k.texts.front() && op.rect.y() < 900) {
+                EXPECT_NEAR(op.rect.x(), k.x, 0.5);
+                EXPECT_NEAR(op.rect.y(), k.y, 0.5);
+                found = true;
+            }
+        EXPECT_TRUE(found);
+    }
+}
+
+namespace {
+// A page as a picture a tenth of a twip a pixel, white.
+class PictureOutput : public printing::PagedOutput {
+public:
+    PictureOutput(int widthTwips, int heightTwips) : image(widthTwips / 10, heightTwips / 10, QImage::Format_RGB32)
+    {
+        image.fill(Qt::white);
+        painter_.begin(&image);
+        painter_.scale(0.1, 0.1);
+    }
+    QPainter* painter() override { return &painter_; }
+    bool newPage() override { return false; }
+    bool finish() override { return painter_.end(); }
+    QColor at(double xTwips, double yTwips) const { return image.pixelColor(int(xTwips / 10), int(yTwips / 10)); }
+    QImage image;
+
+private:
+    QPainter painter_;
+};
+}  // namespace
+
+TEST(GridPageTest, GridLinesTakeTheirColoursWhenAskedAndACellPictureIsDrawnInItsPlace)
+{
+    // Two columns 2000 wide (2056.7 printed), a heading row and one row 900 high; the second
+    // cell holds a blue picture 20 x 20 pixels (300 twips) centred, and no text.
+    ReportTable t = grid(2, 2000, 1);
+    t.row(1).height = 900;
+    t.setText(1, 1, QString());
+    t.gridColor = 0x0000FF;       // red, as the grids keep colours
+    t.gridColorFixed = 0x00FF00;  // green
+    auto blue = std::make_shared<QImage>(20, 20, QImage::Format_RGB32);
+    blue->fill(Qt::blue);
+    t.setPicture(1, 1, {blue, 4});
+    const double cellX = 2056.7, cellY = 300;
+
+    for (const bool asked : {false, true}) {
+        SCOPED_TRACE(asked ? "line colours and cell graphics asked for" : "neither asked for");
+        FakeMetrics m(6000, 4000);
+        GridPageLayout l(t, m);
+        bare(l);
+        l.options.gridLines = true;
+        l.options.lineColours = asked;
+        l.options.cellImages = asked;
+        ASSERT_TRUE(l.countPages());
+        PictureOutput out(6000, 4000);
+        std::vector<DrawOp> log;
+        GridPageRenderer r(l, &out, &log);
+        ASSERT_TRUE(r.printPage(1));
+        out.finish();
+
+        // The line down the left of the data cells, and of the heading's, in their colour or black.
+        const QColor dataLine = out.at(cellX, cellY + 450), headLine = out.at(cellX, 150);
+        EXPECT_EQ(dataLine, asked ? QColor(Qt::red) : QColor(Qt::black)) << dataLine.name().toStdString();
+        EXPECT_EQ(headLine, asked ? QColor(Qt::green) : QColor(Qt::black)) << headLine.name().toStdString();
+        // The picture in the middle of its cell: (2056.7 - 300) / 2 and (900 - 300) / 2 inside it.
+        const QColor middle = out.at(cellX + 2056.7 / 2, cellY + 450);
+        EXPECT_EQ(middle, asked ? QColor(Qt::blue) : QColor(Qt::white)) << middle.name().toStdString();
+        int pictures = 0;
+        for (const DrawOp& op : log)
+            if (op.kind == DrawOp::Picture) {
+                ++pictures;
+                EXPECT_NEAR(op.rect.x(), cellX + (2056.7 - 300) / 2, 0.5);
+                EXPECT_NEAR(op.rect.y(), cellY + (900 - 300) / 2.0, 0.5);
+                EXPECT_NEAR(op.rect.width(), 300, 0.5);
+            }
+        EXPECT_EQ(pictures, asked ? 1 : 0);
+    }
+}
+
 TEST(GridPageTest, EqualTextsMergeAlongRowsOverPageBreaksOrWithinEachPageAndNeverAcrossTheHeadings)
 {
     // Four columns, two to a page; row 1 holds one long text in every cell, row 2 differs.

@@ -321,3 +321,79 @@ TEST(PrintOptionsWindowTest, SelectedRangeIsOfferedByTheCallersRuleAndPrintsOnly
         EXPECT_EQ(firstColumn().size(), 120);
     }
 }
+
+TEST(PrintOptionsWindowTest, EveryChoiceHasAKeyOfItsOwnOnItsTabAndEnterOnTheFocusedPrintPrints)
+{
+    const ReportTable t = grid(2, 1943, 17);
+    Options o(t, 2100, 2300);
+    for (int tab = 0; tab < o.w->tabs->count(); ++tab) {
+        o.w->tabs->setCurrentIndex(tab);
+        SCOPED_TRACE(o.w->tabs->tabText(tab).toStdString());
+        QMap<QKeySequence, QString> keys;
+        const auto take = [&](const QString& caption) {
+            const QKeySequence key = QKeySequence::mnemonic(caption);
+            EXPECT_FALSE(keys.contains(key)) << caption.toStdString() << " and " << keys.value(key).toStdString();
+            keys.insert(key, caption);
+        };
+        for (QAbstractButton* b : o.w->findChildren<QAbstractButton*>()) {
+            if (!b->isVisibleTo(o.w.get()) || b->text().isEmpty())
+                continue;
+            const bool choice = qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b);
+            if (choice)
+                EXPECT_FALSE(QKeySequence::mnemonic(b->text()).isEmpty()) << b->text().toStdString() << " has no key";
+            if (!QKeySequence::mnemonic(b->text()).isEmpty())
+                take(b->text());
+        }
+        for (QLabel* l : o.w->findChildren<QLabel*>())
+            if (l->isVisibleTo(o.w.get()) && l->buddy() && !QKeySequence::mnemonic(l->text()).isEmpty())
+                take(l->text());
+    }
+    // Alt+L turns the paper; Enter on the focused Print prints (after the question, answered Yes).
+    o.w->tabs->setCurrentIndex(0);
+    QTest::keyClick(o.w.get(), Qt::Key_L, Qt::AltModifier);
+    QTRY_VERIFY(o.w->optLandscape->isChecked());
+    EXPECT_EQ(o.run.metrics().orientation(), 2);
+    sdtest::MessageRecorder msgs;
+    msgs.answers = {sd::MsgResult::Yes};
+    o.w->cmdPrint->setFocus();
+    QTest::keyClick(o.w->cmdPrint, Qt::Key_Return);
+    EXPECT_EQ(o.w->result(), QDialog::Accepted);
+}
+
+TEST(PrintOptionsWindowTest, AGridTooWideToReadOnOnePageOpensTurnedOrWiderAndFullSizeKeepsItsPages)
+{
+    // A4 in twips with plain text measures: the window opens where 8 points come out at 4 or
+    // more on paper (the refusal stays at 2). Columns 1900 wide (1956.7 printed).
+    struct Case {
+        int columns;
+        bool landscape;
+        int wide;
+    } cases[] = {{8, false, 1}, {13, true, 1}, {27, true, 2}, {40, true, 3}, {80, true, 5}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.columns << " columns");
+        const ReportTable t = grid(k.columns, 1900, 3);
+        Options o(t, 11906, 16838);
+        EXPECT_EQ(o.w->optLandscape->isChecked(), k.landscape);
+        EXPECT_TRUE(o.w->optScaleToFit->isChecked());
+        EXPECT_EQ(o.w->txtWide->text(), QString::number(k.wide));
+        sdtest::MessageRecorder msgs;
+        msgs.answers = {sd::MsgResult::Yes};
+        o.w->cmdPrint->click();
+        EXPECT_EQ(o.w->result(), QDialog::Accepted) << msgs.last().toStdString();
+        for (const sd::Message& m : msgs.messages)
+            EXPECT_NE(m.title, "Text Font Too Small To Read");
+    }
+    // Full size chosen: no question of fitting, every page needed printed at its size.
+    const ReportTable t = grid(27, 1900, 3);
+    Options o(t, 11906, 16838);
+    QTest::keyClick(o.w.get(), Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(o.w->optFullSize->isChecked());
+    sdtest::MessageRecorder msgs;
+    o.w->cmdPrint->setFocus();
+    QTest::keyClick(o.w->cmdPrint, Qt::Key_Return);
+    EXPECT_TRUE(msgs.messages.empty()) << msgs.last().toStdString();
+    EXPECT_EQ(o.w->result(), QDialog::Accepted);
+    EXPECT_FALSE(o.run.layout().scaled);
+    EXPECT_EQ(o.run.layout().pagesWide, o.run.layout().pagesWideNeeded());
+    EXPECT_GT(o.run.layout().pagesWide, 1);
+}

@@ -98,4 +98,9 @@ TEST_P(MailBillTest, AFailedSendKeepsThePdfOfEveryPage)
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+3\\b"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression("Page size:.*\\(A4\\)"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression("Title:\\s+Sales 125"))) << info.toStdString();
+    // A bookmark a page, each "FileName", as the viewer's bookmark pane lists them.
+    const QString outline = RunTool("pdftohtml", {"-xml", "-i", "-stdout", "-q", pdf});
+    EXPECT_EQ(outline.count(QRegularExpression("<item page=\"\\d+\">FileName</item>")), 3) << outline.left(2000).toStdString();
+    for (int page = 1; page <= 3; ++page)
+        EXPECT_TRUE(outline.contains(QStringLiteral("<item page=\"%1\">FileName</item>").arg(page))) << page;
 }

@@ -340,7 +340,7 @@ TEST_P(SchemeStoreTest, ImportsRefuseCutBinaryEmptyAndForeignFilesAndKeepTheSche
     sd::setDialogSink(old);
 }
 
-TEST_P(SchemeStoreTest, DamagedTextsLoadWhatTheyCan)
+TEST_P(SchemeStoreTest, DamagedTextsAreToldAndNotLoadedInPart)
 {
     // A hand-cut text, an unknown key and a settings item without its closing mark.
     const QString text = QStringLiteral("CompanyName\u00a3Tahoma\u00a310\u00a30\u00a34\u00a31\u00a31\u00a34\u00a3.5\u00a31\u00a3Hi\u00a3\u00dc"
@@ -350,9 +350,9 @@ TEST_P(SchemeStoreTest, DamagedTextsLoadWhatTheyCan)
               {text});
     auto w = open("Cut");
     EXPECT_FALSE(w->MblnSchemeMissing);
-    EXPECT_TRUE(w->trvPrint.node(w->trvPrint.indexOf("CompanyName")).checked);
-    EXPECT_EQ(w->settings.txtPaperHeight, "7");
-    EXPECT_EQ(w->settings.txtPaperWidth, "8.5");
+    EXPECT_TRUE(msgs().last().contains("\"NoSuchKey\" has 2 fields")) << msgs().last().toStdString();
+    EXPECT_FALSE(w->trvPrint.node(w->trvPrint.indexOf("CompanyName")).checked) << "nothing of it is loaded";
+    EXPECT_NE(w->settings.txtPaperHeight, "7");
     FillBill(1);
     w->MblnPreview = true;
     w->cmdApply_Click();  // renders without a crash

@@ -245,18 +245,18 @@ TEST(TextRenderer, DotMatrixAndThermalJobsFollowTheCodeTables)
         EXPECT_EQ(d.RenderTextBill(false), f.head + Bytes({0x1B, 0x40, 0x1B, 0x74, 0x01, 0x1B, 0x50, 0x12})) << f.reverse;
     }
 
-    // Condensed: <SML> stays text on both, the pitch and closing codes change; thermal keeps
-    // the typeface tags as text; dot matrix prints line characters, in values too.
+    // Condensed: <SML> has no code on either and is dropped, never printed as text; the pitch and
+    // closing codes change; thermal drops the typeface tags; dot matrix prints line characters.
     d.settings.txtReverseFeed = QStringLiteral("0");
     d.settings.optCondensed = true;
     d.settings.cboFontSize = QStringLiteral("8");
     d.txtPreview = QStringLiteral("<SML>_|</BIG>`");
     EXPECT_EQ(d.RenderTextBill(false), Bytes({0x1B, 0x40, 0x1B, 0x74, 0x01, 0x1B, 0x4D, 0x0F}) +
-                                           QByteArray("<SML>") + Bytes({0xC4, 0xB3, 0x1B, 0x0F, 0xF0}));
+                                           Bytes({0xC4, 0xB3, 0x1B, 0x0F, 0xF0}));
     t.settings.optCondensed = true;
     t.settings.txtPaperFeeder = QStringLiteral("0");
     t.txtPreview = QStringLiteral("<SML><ROMAN>_<B>");
-    EXPECT_EQ(t.RenderTextBill(true), Bytes({0x1B, 0x40, 0x1B, 0x21, 0x08}) + QByteArray("<SML><ROMAN>_") +
+    EXPECT_EQ(t.RenderTextBill(true), Bytes({0x1B, 0x40, 0x1B, 0x21, 0x08}) + QByteArray("_") +
                                           Bytes({0x1B, 0x21, 0x10, 0x1B, 0x69, 0x1B, 0x70, 0x20, 0x30, 0x48, 0x48}));
 
     // Settings that cannot be used send nothing and say why.
@@ -278,6 +278,8 @@ TEST(TextRenderer, BillValuesPrintAsTextNeverAsPrinterCodes)
     ASSERT_TRUE(d.FillPreview());
     EXPECT_EQ(d.previewText(),
               QStringLiteral("<CASHDRAWER><InvNo> \r\n \r\n<B>Soap</B>  \r\n<TABLE> \u20ac5 ?    \r\n<CASHDRAWER>"));
+    // What the paper shows: the template's drawer tag is a code, the values stay as typed.
+    EXPECT_EQ(d.paperText(), QStringLiteral("<CASHDRAWER><InvNo> \r\n \r\n<B>Soap</B>  \r\n<TABLE> \u20ac5 ?    \r\n"));
     d.settings.txtPaperFeeder = QStringLiteral("0");
     const QByteArray job = d.RenderTextBill(true);
     EXPECT_EQ(job, Bytes({0x1B, 0x40}) + "<CASHDRAWER><InvNo> \r\n \r\n<B>Soap</B>  \r\n<TABLE> \x80" "5 ?    \r\n" +
@@ -292,6 +294,7 @@ TEST(TextRenderer, BillValuesPrintAsTextNeverAsPrinterCodes)
 
 TEST(TextTemplates, EachVoucherTypeGetsItsBuiltInTemplate)
 {
+    AppState.gstrCompanyName = QStringLiteral("Sree Traders");
     PrintDesigner d;
     struct Case {
         const char* type;
@@ -303,10 +306,11 @@ TEST(TextTemplates, EachVoucherTypeGetsItsBuiltInTemplate)
                  {"Sales", "RETAIL -FAST", -1, "  RateINC>  MRP  > TPer> TaxAmt>  Total><ROW2>", 118},
                  {"Sales", "RETAIL -FAST", 1, "<CASHDRAWER>", 118},
                  {"SalesDUP", "DOS PRINT", 0, "SlNo>|ItemName  >|TPer>|Rate>|Qty >|TaxAmt>|TotalC>|", 87},
-                 {"Stock Adjustment", "DOS PRINT", 0, "SlNo>|ItemName  >|TPer>|Rate>|Qty >|TaxAmt>|TotalC>|", 87},
+                 {"Stock Adjustment", "DOS PRINT", 1, "<BIG>STOCK ADJUSTMENT</BIG>\r\nSree Traders\r\n", 87},
                  {"Receipt", "x", -1, "SlNo>CrLedger>", 35},
                  {"ServiceReceipt", "x", -1, "SlNo>Service>", 35},
-                 {"Receipt Note", "x", -1, "|RateEOT>|", 91},
+                 {"Receipt Note", "x", -1, "SlNo>ItemName                  >Qty  >Rate  >TotalC   >", 87},
+                 {"Sales Return", "RETAIL -FAST", 1, "<BIG>SALES RETURN</BIG>", 87},
                  {"ServiceOutsourcing", "x", -1, "Mobile   : <MobileNo\r\n", 44}};
     for (const Case& c : cases) {
         d.MVchType = c.type;

@@ -272,24 +272,28 @@ TEST_P(DayBookTest, APeriodOfCenturiesListsThePostingsOfTheYearAndTheFirstDateBo
     for (const char* kind : {la::kDayBookDetail, la::kFillLedger, la::kLedgerUncleared}) {
         const QStringList year = vouchers(kind, AppState.gdtFYStart, AppState.gdtFYStart.addYears(1).addDays(-1));
         ASSERT_GE(year.size(), 2) << kind;
-        EXPECT_EQ(vouchers(kind, QDate(1900, 1, 1), QDate(9999, 12, 31)), year) << kind;
+        EXPECT_EQ(vouchers(kind, QDate(1900, 1, 1), QDate(9999, 12, 30)), year) << kind;
         EXPECT_EQ(vouchers(kind, kApr2, kApr3), year) << kind << ": the first and last dates with postings";
     }
-    // The day before the period is read too: the first of year 1 is refused in the report's own words.
+    // The days before and after the period are read too: the first of year 1 and the last of year
+    // 9999 are refused in the report's own words.
     for (const char* kind : {la::kDayBook, la::kDayBookDetail, la::kDayBookAccountsSplit, la::kFillLedger, la::kLedgerUncleared}) {
         reports::ReportRequest r;
         r.kind = kind;
-        r.from = QDate(1, 1, 1);
-        r.to = kApr3;
         r.ids = {3};
         r.options.insert(la::kOptSummarise, false);
-        try {
-            reports::ComputeReport(db(), r);
-            ADD_FAILURE() << kind << " ran from year 1";
-        } catch (const std::invalid_argument& e) {
-            EXPECT_STREQ(e.what(), reports::kReportDatesRefused) << kind;
+        for (const auto& [from, to] : {std::pair{QDate(1, 1, 1), kApr3}, std::pair{kApr2, QDate(9999, 12, 31)}}) {
+            r.from = from;
+            r.to = to;
+            try {
+                reports::ComputeReport(db(), r);
+                ADD_FAILURE() << kind << " ran from " << from.toString().toStdString() << " to " << to.toString().toStdString();
+            } catch (const std::invalid_argument& e) {
+                EXPECT_STREQ(e.what(), "Please enter dates from 02-Jan-0001 to 30-Dec-9999.") << kind;
+            }
         }
         r.from = QDate(1, 1, 2);
+        r.to = QDate(9999, 12, 30);
         EXPECT_GT(reports::ComputeReport(db(), r).rowCount(), 2) << kind;
     }
 }

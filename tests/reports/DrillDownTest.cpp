@@ -1,7 +1,8 @@
 // The accounts display's drill-down: a row of a statement opens the voucher, the ledger, the group
 // or the statement behind it. The windows it asks for are recorded by openers of the test's own
 // (nothing is shown), except where a test wants the real window's refusal; last, the walk from
-// the Explorer's trial balance down to the bill in the sales window and back.
+// the Explorer's trial balance down to the bill in the sales window and back, and Esc from a
+// selector's report.
 #include "Golden.h"
 #include "ReportWindowFixture.h"
 
@@ -13,6 +14,9 @@
 #include "reports/accounts/DrillStatements.h"
 #include "reports/accounts/FinalAccounts.h"
 #include "reports/accounts/LedgerStatements.h"
+#include "reports/statements/Statements.h"
+#include "reports/window/Registration.h"
+#include "reports/window/frmSalesReport.h"
 #include "sales/window/frmEasySales.h"
 #include "shell/explorer/frmExplorer.h"
 #include "shell/mainwindow/frmMDIMain.h"
@@ -23,6 +27,7 @@
 #include <QPushButton>
 
 #include <QTableView>
+#include <QTreeWidget>
 
 namespace fa = reports::accounts;
 using reportwin::frmReportsDisplay;
@@ -578,6 +583,38 @@ TEST_P(DrillDownWindowTest, TrialBalanceLeadsToTheBillAndEscGoesBackToTheStateme
         open << s->widget();
     EXPECT_TRUE(open.contains(tb) && open.contains(group) && open.contains(ledger));
     EXPECT_TRUE(tb->msgDetails->isEnabled() && group->msgDetails->isEnabled() && ledger->msgDetails->isEnabled());
+}
+
+// Esc on a report goes back to the selector that showed it, in front with its tree in hand, so
+// the next report is a key away; a second Esc leaves the selector too.
+TEST_P(DrillDownWindowTest, EscOnAReportGoesBackToItsSelectorAndAgainClosesIt)
+{
+    sdtest::golden::Build(db());
+    AppState.gdtAppDate = QDate(2026, 6, 30);
+    reportwin::registerWindows();
+    reports::statements::RegisterStatements();
+    auto* selector = static_cast<reportwin::frmSalesReport*>(sd::openRegisteredWindow({"frmSalesReport", {}, false, 0, {}}));
+    ASSERT_TRUE(selector);
+    main_->showChild(selector);
+    ASSERT_TRUE(selector->selectKey("Outstanding"));
+    selector->trvMain->setFocus();
+    QTest::keyClick(selector->trvMain, Qt::Key_F6);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return subs().size() == 3; }, 60000));
+    ASSERT_TRUE(reportwin::WaitForFills(60000));
+    QPointer<frmReportsDisplay> shown = qobject_cast<frmReportsDisplay*>(newest());
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(main_->mdiArea->activeSubWindow()->widget(), shown.data());
+    QTest::keyClick(shown->msgDetails, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(shown);
+    ASSERT_TRUE(main_->mdiArea->activeSubWindow());
+    EXPECT_EQ(main_->mdiArea->activeSubWindow()->widget(), selector);
+    EXPECT_EQ(QApplication::focusWidget(), selector->trvMain);
+    QPointer<QWidget> gone = selector;
+    QTest::keyClick(selector->trvMain, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!gone || !gone->isVisible());
+    EXPECT_EQ(main_->mdiArea->activeSubWindow()->widget(), main_->explorer());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "KindsRegistered.h"
 
 #include "core/AppState.h"
+#include "reports/analysis/AnalysisDispatch.h"
+#include "reports/analysis/ListsAndSummaries.h"
 #include "reports/accounts/DayBooks.h"
 #include "reports/accounts/DrillDown.h"
 #include "reports/accounts/FinalAccounts.h"
@@ -42,6 +44,7 @@ protected:
         reports::accounts::RegisterDayBooks();
         reports::accounts::RegisterRegisters();
         reports::statements::RegisterStatements();
+        reports::analysis::RegisterListsAndSummaries();
         reports::accounts::RegisterDrillDowns();
     }
     void TearDown() override
@@ -128,6 +131,58 @@ TEST_P(EveryReportKindTest, EverySelectorReportOpens)
         closeDisplays();
     }
     EXPECT_GE(shown, 10);
+}
+
+// Every statement a window asks the report displays for by its name (not through the launcher or
+// a selector): it is registered, it opens, and where a selector asks for the same report it is
+// that report's one kind, not a second name of it.
+TEST_P(EveryReportKindTest, EveryStatementAWindowAsksForByNameIsTheOneKindOfItsReport)
+{
+    reports::analysis::AnalysisChoices points;
+    points.key = QLatin1String(reports::analysis::kPointLedger);
+    points.from = AppState.gdtFYStart;
+    points.to = AppState.gdtAppDate;
+    const auto analysisPoints = reports::analysis::DispatchAnalysis(points);
+    ASSERT_TRUE(analysisPoints);
+    struct Asked {
+        const char* window;
+        sd::OpenRequest request;
+        QString sameAs;  // the kind a selector asks for the same report by; empty: none does
+    };
+    const auto options = [](std::initializer_list<std::pair<QString, QVariant>> list) {
+        QVariantMap m;
+        for (const auto& [k, v] : list)
+            m.insert(k, v);
+        return m;
+    };
+    const QDate to = AppState.gdtAppDate;
+    const Asked asked[] = {
+        {"the sales window's points label",
+         {"frmAccDisplay", {}, false, 0,
+          options({{"Statement", "CustomerPointLedger"}, {"LedgerID", 100}, {"PartyText", "<GEN CUST>"}, {"ToDate", to}})},
+         analysisPoints->request.kind},
+        {"the receipt window's F9 and the party list's statement",
+         {"frmAccDisplay", {}, false, 0,
+          options({{"Statement", "FillLedger"}, {"LedgerID", 3}, {"FromDate", to.addMonths(-1)}, {"ToDate", to},
+                   {"AliasName", "CASH"}})},
+         QLatin1String(reports::accounts::kFillLedger)},
+        {"the budget's variance", {"frmReportsDisplay", {}, false, 0, options({{"Report", "VarianceAnalysis"}})}, {}},
+    };
+    for (const Asked& a : asked) {
+        SCOPED_TRACE(a.window);
+        const QString kind = reportwin::StatementOf(reportwin::StatementNamed(a.request)).kind;
+        if (!a.sameAs.isEmpty())
+            EXPECT_EQ(kind.toStdString(), a.sameAs.toStdString()) << "one report, one name";
+        EXPECT_TRUE(reports::FindReport(kind)) << kind.toStdString();
+        msgs().clear();
+        QPointer<QWidget> w = sd::openRegisteredWindow(a.request);
+        ASSERT_TRUE(reportwin::WaitForFills(60000));
+        EXPECT_TRUE(saidNotAvailable().isEmpty()) << saidNotAvailable().join('\n').toStdString();
+        auto* d = qobject_cast<reportwin::frmReportsDisplay*>(w.data());
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->ReportKind(), kind);
+        closeDisplays();
+    }
 }
 
 }  // namespace

@@ -310,3 +310,60 @@ TEST_P(ProfitReportsTest, TwoConnectionsEachGetTheirOwnPeriod)
 }
 
 SD_DB_TEST_SUITE(ProfitReportsTest);
+
+// What the owner checks by hand: an item sold at a rate with its tax in it (two soaps at 30.00 with
+// 18 %) is 50.85 of sale value on the bill, as in the day book, though the rate kept without tax,
+// 25.43, would make it 50.86; and a total of percentages is the percentage of the totals.
+TEST_P(ProfitReportsTest, TheFiguresAreTheBillsOwnAndATotalPercentageIsThatOfTheTotals)
+{
+    db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName, Prate, Srate, MRP, GstPer, PSTPER, RateInclusive) "
+              "VALUES (740, 'LUX', 'LUX SOAP 75G', 24, 30, 32, 18, 18, 1)");
+    golden::SavePurchase(db(), QDate(2026, 7, 19), QDate(2026, 7, 19), "MT-740", golden::kMega, 1, {{740, "LUX", "10", "24", "18"}});
+    golden::SaveSale(db(), 1, QDate(2026, 7, 20), 1, {{"LUX", "2"}});
+    const qint64 soapBill = db().scalar("SELECT InvID FROM tblSalesItem WHERE ItemId = 740").toLongLong();
+    ASSERT_EQ(db().scalar("SELECT Taxable FROM tblSales WHERE InvId = ?", {soapBill}).toDouble(), 50.85);
+
+    const reports::ReportTable items = run(inlineKey(ra::kProfitItems));
+    const int soap = rowOf(items, 1, "740");
+    ASSERT_GT(soap, 0);
+    EXPECT_EQ(cells(items, soap, 7, 10).join(u'|'), "48.00|50.85|5.94|2.85");
+    const reports::ReportTable bills = run(inlineKey(ra::kProfitBill));
+    const int bill = rowOf(bills, 1, QString::number(soapBill));
+    ASSERT_GT(bill, 0);
+    EXPECT_EQ(cells(bills, bill, 8, 10).join(u'|'), "2.85|50.85|48.00");
+
+    // The percent column's total against its profit and cost columns' totals.
+    const struct {
+        const char* what;
+        reports::ReportRequest request;
+        int percent, profit, cost;
+    } cases[] = {
+        {"items", inlineKey(ra::kProfitItems), 9, 10, 7},
+        {"bills", inlineKey(ra::kProfitBill), 7, 8, 10},
+        {"version 2 by category, with tax", request(ra::InlineKind(ra::kProfitCategoryV2), QDate(2026, 6, 1)), 7, 6, 5},
+        {"version 2 by category, without tax", request(ra::InlineKind(ra::kProfitCategoryV2), QDate(2026, 6, 1)), 11, 10, 5},
+        {"version 2 by bill", inlineKey(ra::kProfitBillV2), 9, 8, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const reports::ReportTable t = run(c.request);
+        const double profit = total(t, c.profit).toDouble(), cost = total(t, c.cost).toDouble();
+        ASSERT_NE(cost, 0);
+        EXPECT_EQ(total(t, c.percent), QString::number(profit / cost * 100, 'f', 2));
+        // Every column the grid shows has its heading.
+        for (int col = 0; col < t.columnCount(); ++col)
+            if (!t.column(col).hidden && t.column(col).width > 0)
+                EXPECT_FALSE(t.caption(col).trimmed().isEmpty()) << "column " << col;
+    }
+    // A salesman's percent is the plain average of his bills': the total's is that of every bill.
+    const reports::ReportTable men = run(inlineKey(ra::kProfitSalesMan));
+    double sum = 0;
+    int counted = 0;
+    for (const QString& percent : column(bills, 7))
+        if (!percent.isEmpty()) {
+            sum += percent.toDouble();
+            ++counted;
+        }
+    ASSERT_GT(counted, 1);
+    EXPECT_NEAR(total(men, 5).toDouble(), sum / counted, 0.01) << total(men, 5).toStdString();
+}

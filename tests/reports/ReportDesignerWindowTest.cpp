@@ -1,19 +1,27 @@
 // The report designer as a new user meets it: the Report Area page on a company without reports,
-// a report made with New and Next and shown with its filters in the report display, the step
-// messages and questions, and a function kept off a text field.
+// a report made with New and Next and shown with its filters in the report display, the steps in
+// their order with each button's letter from every box, the step messages and questions, a
+// function kept off a text field, and a report exported and imported again.
 #include "ReportWindowFixture.h"
 
 #include "core/ui/LauncherHooks.h"
+#include "platform/Dialogs.h"
+#include "reports/engine/designer/ReportPackage.h"
+#include "support/Notices.h"
 #include "reports/window/frmReportDesigner.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 using reportwin::frmReportDesigner;
@@ -207,4 +215,149 @@ TEST_P(ReportDesignerWindowTest, EntryBoxesWearTheFocusColoursWithoutTheirTextRe
         EXPECT_NE(box->palette().color(QPalette::Base), QColor("#ffff00")) << box->objectName().toStdString();
     }
     EXPECT_EQ(w.txtHeading->text(), "daily takings");
+}
+
+namespace {
+
+QStringList tabsOf(const QTabWidget* t)
+{
+    QStringList out;
+    for (int i = 0; i < t->count(); ++i)
+        out << t->tabText(i);
+    return out;
+}
+
+// The pages a click on their tab would open.
+QList<int> clickable(const QTabWidget* t)
+{
+    QList<int> out;
+    for (int i = 0; i < t->count(); ++i)
+        if (t->isTabEnabled(i))
+            out << i;
+    return out;
+}
+
+QString shown(const QAbstractButton* b) { return b->text().remove('&'); }
+
+}  // namespace
+
+// The pages come in their order, each reached by Next or Back only (no tab leads into a page
+// whose lists are not read yet), the composed query is never shown, and the last page's button
+// says Save and saves.
+TEST_P(ReportDesignerWindowTest, TheStepsComeInOrderAndTheLastOnesButtonSaves)
+{
+    frmReportDesigner w;
+    w.LoadReports();
+    EXPECT_EQ(tabsOf(w.sstMain), QStringList({"Report", "Report Area", "Field Selection", "Sub Total"}));
+    for (QLabel* l : w.findChildren<QLabel*>())
+        EXPECT_FALSE(l->text().contains("Query") || l->text().contains("Group By")) << l->text().toStdString();
+    ASSERT_EQ(w.sstMain->currentIndex(), 1);
+    EXPECT_EQ(clickable(w.sstMain), QList<int>({1}));
+    EXPECT_EQ(shown(w.cmdNext), "Next>>");
+
+    // A heading never typed is the report's name.
+    w.cmdNewClick();
+    w.cboreportType->setCurrentText("Sales");
+    w.txtReportName->setText("Daily takings");
+    w.cmdNextClick();
+    ASSERT_EQ(w.sstMain->currentIndex(), 2);
+    EXPECT_EQ(clickable(w.sstMain), QList<int>({2}));
+    EXPECT_EQ(shown(w.cmdNext), "Next>>");
+    tick(w, "BillAmt", cView);
+    w.cmdNextClick();
+    ASSERT_EQ(w.sstMain->currentIndex(), 3);
+    EXPECT_EQ(clickable(w.sstMain), QList<int>({3}));
+    EXPECT_EQ(shown(w.cmdNext), "Save");
+    w.cmdBackClick();  // the sub-total lists hold a selection: asked, and answered Yes
+    EXPECT_EQ(w.sstMain->currentIndex(), 2);
+    EXPECT_EQ(shown(w.cmdNext), "Next>>");
+    EXPECT_EQ(reports(), 0);
+    w.cmdNextClick();
+    ASSERT_EQ(w.sstMain->currentIndex(), 3);
+    const sdtest::Notices notices;
+    w.cmdNextClick();
+    EXPECT_EQ(reports(), 1);
+    EXPECT_EQ(notices.seen, QStringList({"Saved: Report Daily takings saved."}));
+    EXPECT_EQ(db().scalar("SELECT ReportHeading FROM tblReports").toString(), "Daily takings");
+    EXPECT_EQ(w.sstMain->currentIndex(), 0);
+    EXPECT_EQ(clickable(w.sstMain), QList<int>({0}));
+}
+
+// Alt with a button's letter presses it whichever box has the focus: Next from the Heading box
+// (the letter is not typed there), Back from the field grid's editor, Save from a sub-total list,
+// New from the tree.
+TEST_P(ReportDesignerWindowTest, EachButtonsLetterWorksFromEveryBox)
+{
+    frmReportDesigner w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.LoadReports();
+    w.cboreportType->setCurrentText("Sales");
+    w.txtReportName->setText("Takings");
+    w.txtHeading->setFocus();
+    ASSERT_EQ(w.txtHeading->text(), "Takings");
+    const auto alt = [&](QWidget* box, Qt::Key key, int page) {
+        box->setFocus();
+        QTest::keyClick(box, key, Qt::AltModifier);
+        return QTest::qWaitFor([&] { return w.sstMain->currentIndex() == page; }, 5000);
+    };
+    EXPECT_TRUE(alt(w.txtHeading, Qt::Key_N, 2)) << "Alt+N in the Heading box";
+    EXPECT_EQ(w.txtHeading->text(), "Takings");
+    // The field page is met in its grid's first name to edit; the arrows lead to its View cell,
+    // where Space ticks it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.txtFloat->hasFocus(); }, 5000));
+    for (int i = 0; i < 8 && w.msgFields->currentColumn() != cView; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    ASSERT_EQ(w.msgFields->currentColumn(), int(cView));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(w.msgFields->item(0, cView)->text(), QString::fromUtf8("\u2611"));
+    tick(w, "BillAmt", cView);
+    w.msgFields->setFocus();
+    w.msgFields->setCurrentCell(w.fieldRowOf("BillAmt"), 4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.txtFloat->isVisible(); }, 5000));
+    EXPECT_TRUE(alt(w.txtFloat, Qt::Key_B, 1)) << "Alt+B in the field grid's editor";
+    EXPECT_TRUE(alt(w.txtReportName, Qt::Key_N, 2)) << "Alt+N in the Report Name box";
+    EXPECT_TRUE(alt(w.msgFields, Qt::Key_N, 3)) << "Alt+N in the field grid";
+    EXPECT_TRUE(alt(w.lstSubTotalValue, Qt::Key_S, 0)) << "Alt+S in the sub-total list";
+    EXPECT_EQ(reports(), 1);
+    EXPECT_TRUE(alt(w.trvMain, Qt::Key_N, 1)) << "Alt+N in the tree";
+}
+
+// A report exported is there to choose in the Import dialog, and comes back whole.
+TEST_P(ReportDesignerWindowTest, TheDesignerImportsThePackageItExported)
+{
+    frmReportDesigner w;
+    w.LoadReports();
+    startReport(w, "Carried");
+    tick(w, "Party", cView);
+    tick(w, "BillAmt", cView);
+    w.cmdNextClick();
+    w.cmdNextClick();
+    ASSERT_EQ(reports(), 1);
+    const QString folder = reports::designer::ImportExportFolder();
+    sd::DialogSink sink;
+    sink.chooseSaveFile = [&](const QString&) { return std::optional<QString>(folder + "/Carried"); };
+    // The files of the folder the dialog's filter shows, as the user sees them.
+    QStringList offered;
+    sink.chooseOpenFileOf = [&](const QString& in, const QString& filter) -> std::optional<QString> {
+        const QRegularExpressionMatch m = QRegularExpression(R"(\(([^)]*)\))").match(filter.section(";;", 0, 0));
+        offered = QDir(in).entryList(m.captured(1).split(' ', Qt::SkipEmptyParts), QDir::Files);
+        if (offered.size() != 1)
+            return std::nullopt;
+        return QDir(in).filePath(offered.front());
+    };
+    const sd::DialogSink previous = sd::setDialogSink(sink);
+    w.cmdExportClick();
+    EXPECT_TRUE(msgs().last().startsWith("The report Carried is exported as ")) << msgs().last().toStdString();
+    msgs().answers.push_back(sd::MsgResult::Yes);
+    w.deleteSelected();
+    ASSERT_EQ(reports(), 0);
+    msgs().answers.push_back(sd::MsgResult::Yes);
+    w.cmdImportClick();
+    sd::setDialogSink(previous);
+    EXPECT_EQ(offered, QStringList({"Carried.rdf"}));
+    ASSERT_EQ(reports(), 1);
+    EXPECT_EQ(db().scalar("SELECT ReportName FROM tblReports").toString(), "Carried");
+    ASSERT_EQ(w.trvMain->topLevelItemCount(), 1);
+    EXPECT_EQ(w.trvMain->topLevelItem(0)->child(0)->text(0), "Carried");
 }

@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/print/GridPrintService.h"
 #include "core/reports/ExportGrid.h"
+#include "reports/engine/GridOps.h"
 #include "printing/graphical/GridPrintRun.h"
 #include "support/TestEnv.h"
 #include "support/XlsxReader.h"
@@ -96,6 +97,40 @@ TEST(ReportOutputTest, TheWorkbookLaysTheTableOutUnderMergedTitles)
     // Widths: twips / 150.
     EXPECT_DOUBLE_EQ(s.widths.value(1), 10);
     EXPECT_DOUBLE_EQ(s.widths.value(2), 8);
+}
+
+// The workbook holds what the grid shows: a row the grid hides (a working row of no height) stays
+// out, and a rule is a line under its row, not a text of underscores.
+TEST(ReportOutputTest, TheWorkbookLeavesOutHiddenRowsAndDrawsRulesAsLines)
+{
+    sdtest::resetAppState();
+    ReportTable t;
+    t.setFormatString("<Party|>Amount");
+    t.column(0).width = 1500;
+    t.column(1).width = 1200;
+    for (const char* party : {"ANAND", "WORKING ROW", "RAVI"}) {
+        const int r = t.addRow();
+        t.setText(r, 0, party);
+        t.setText(r, 1, r == 2 ? "" : "10.00");
+    }
+    t.row(2).height = 0;
+    reports::SumupCols(t, 1, {1});
+    QTemporaryDir dir;
+    const QString path = dir.filePath("r.xlsx");
+    mdlReports::WriteGridWorkbook(t, "SUNNY TRADERS", "Parties", path);
+    const sdtest::Sheet s = sdtest::ReadXlsx(path);
+    ASSERT_TRUE(s.ok);
+    EXPECT_EQ(s.cells.value("A5"), "ANAND");
+    EXPECT_EQ(s.cells.value("A6"), "RAVI");
+    for (const QString& text : s.cells.values()) {
+        EXPECT_NE(text, "WORKING ROW");
+        EXPECT_FALSE(text.contains("__")) << text.toStdString();
+    }
+    // The rule under RAVI, the total, the rule under it.
+    EXPECT_TRUE(s.look("A7").borders.contains('B') && s.look("B7").borders.contains('B'));
+    EXPECT_EQ(s.cells.value("A8"), "Total:");
+    EXPECT_DOUBLE_EQ(s.numbers.value("B8", -1), 20);
+    EXPECT_TRUE(s.look("B9").borders.contains('B'));
 }
 
 TEST(ReportOutputTest, ThePdfHoldsTheTitleTheCaptionsLinesAndEveryRow)

@@ -77,7 +77,9 @@ TEST_P(ReportPackageTest, AnExportedReportImportsIntoAnotherCompanyUnderItsNextI
     QString error;
     const QString zip = ExportReport(db(), id, ImportExportFolder() + "/Daily takings", origin(), &error);
     ASSERT_FALSE(zip.isEmpty()) << error.toStdString();
-    EXPECT_EQ(zip, ImportExportFolder() + "/Daily takings.zip");
+    // A Report Data file, the type the import offers; a name typed with its ending keeps it.
+    EXPECT_EQ(zip, ImportExportFolder() + "/Daily takings.rdf");
+    EXPECT_EQ(PackagePath(ImportExportFolder() + "/Daily takings.RDF"), ImportExportFolder() + "/Daily takings.RDF");
     QStringList names;
     ASSERT_TRUE(sd::zip::Names(zip, &names).ok());
     names.sort();

@@ -5,6 +5,7 @@
 
 #include "core/Settings.h"
 #include "core/print/GridPrintService.h"
+#include "core/ui/Controls.h"
 #include "core/ui/WindowRegistry.h"
 #include "platform/Dialogs.h"
 #include "platform/Screen.h"
@@ -15,6 +16,8 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
@@ -68,6 +71,22 @@ struct PrintsKept {
     ~PrintsKept() { sd::gridprint::setHandler(previous); }
     QStringList titles;
     sd::gridprint::GridPrintHandler previous;
+};
+
+// Documents the window would open (its workbooks) kept instead of opened.
+struct DocumentsOpened {
+    DocumentsOpened()
+    {
+        sd::DialogSink sink;
+        sink.openDocument = [this](const QString& path) {
+            paths.push_back(path);
+            return true;
+        };
+        previous = sd::setDialogSink(sink);
+    }
+    ~DocumentsOpened() { sd::setDialogSink(previous); }
+    std::vector<QString> paths;
+    sd::DialogSink previous;
 };
 
 }  // namespace
@@ -346,13 +365,8 @@ TEST_P(ReportWindowTest, PrintAndPdfGiveTheReportWithTheCompanyAndCaption)
 
 TEST_P(ReportWindowTest, ExcelWritesTheWorkbookUnderTheCompanyAndCaption)
 {
-    std::vector<QString> opened;
-    sd::DialogSink sink;
-    sink.openDocument = [&](const QString& path) {
-        opened.push_back(path);
-        return true;
-    };
-    const sd::DialogSink previous = sd::setDialogSink(sink);
+    DocumentsOpened documents;
+    std::vector<QString>& opened = documents.paths;
     reports::ReportRequest r = rows(8);
     r.title = "Day Book";
     for (const bool accounts : {false, true}) {
@@ -376,7 +390,6 @@ TEST_P(ReportWindowTest, ExcelWritesTheWorkbookUnderTheCompanyAndCaption)
         // Named after the report, as its PDF is.
         EXPECT_TRUE(QFileInfo(opened.front()).fileName().startsWith("Day Book_")) << opened.front().toStdString();
     }
-    sd::setDialogSink(previous);
 }
 
 TEST_P(ReportWindowTest, EmailWaitsForTheMailServiceAndHandsItTheReport)
@@ -411,7 +424,7 @@ TEST_P(ReportWindowTest, TheTwoWindowsDifferInTheirToolbars)
     ASSERT_TRUE(accounts->mnuExport);
     QStringList menu;
     for (QAction* a : accounts->mnuExport->actions())
-        menu << a->text();
+        menu << a->text().remove('&');
     EXPECT_EQ(menu, QStringList({"Excel", "Mail", "PDF"}));
     EXPECT_FALSE(reportsDisplay->mnuExport);
     EXPECT_TRUE(reportsDisplay->cmdSearchShow->isVisibleTo(reportsDisplay));
@@ -425,4 +438,48 @@ TEST_P(ReportWindowTest, TheTwoWindowsDifferInTheirToolbars)
     accounts->msgDetails->setFocus();
     QTest::keyClick(accounts->msgDetails, Qt::Key_F, Qt::ControlModifier);
     EXPECT_TRUE(accounts->Search->isVisible());
+}
+
+// One letter a button, shown on its caption: no two of the window's captions share one, and Alt
+// with it from the grid (as the main window hands a letter to the window in front) runs that
+// button. E is Email's; the workbook is X.
+TEST_P(ReportWindowTest, EachButtonShowsALetterOfItsOwnAndAltWithItRunsThatButtonFromTheGrid)
+{
+    int mailed = 0;
+    sd::registerWindow("SendReportEmail", [&](const sd::OpenRequest&) -> QWidget* {
+        ++mailed;
+        return nullptr;
+    });
+    DocumentsOpened documents;
+    std::vector<QString>& opened = documents.paths;
+    for (const bool accounts : {false, true}) {
+        SCOPED_TRACE(accounts ? "accounts display" : "report display");
+        frmReportsDisplay* w = show(rows(4), accounts);
+        QMap<QString, QString> owners;
+        const auto letter = [&](const QString& caption) {
+            const QString key = QKeySequence::mnemonic(caption).toString(QKeySequence::PortableText);
+            EXPECT_FALSE(key.isEmpty()) << "\"" << caption.toStdString() << "\" shows no letter";
+            EXPECT_FALSE(owners.contains(key)) << key.toStdString() << " is both \"" << owners.value(key).toStdString()
+                                               << "\" and \"" << caption.toStdString() << "\"";
+            owners.insert(key, caption);
+        };
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            if (b->isVisibleTo(w))
+                letter(b->text());
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (l->buddy() && l->isVisibleTo(w))
+                letter(l->text());
+        if (accounts)
+            continue;
+        EXPECT_EQ(owners.value("Alt+E").remove('&'), "Email");
+        EXPECT_EQ(owners.value("Alt+X").remove('&'), "Excel   ");
+        w->msgDetails->setFocus();
+        ASSERT_TRUE(mdlControlManager::RunMnemonic(w, Qt::Key_E));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return mailed == 1; }, 5000));
+        EXPECT_TRUE(opened.empty()) << "Alt+E wrote a workbook";
+        w->msgDetails->setFocus();
+        ASSERT_TRUE(mdlControlManager::RunMnemonic(w, Qt::Key_X));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return opened.size() == 1; }, 5000));
+        EXPECT_EQ(mailed, 1);
+    }
 }

@@ -5,6 +5,9 @@
 #include "core/PickerChoices.h"
 #include "core/Settings.h"
 #include "core/print/BandedViewService.h"
+#include "core/print/GridPrintService.h"
+#include "printing/graphical/PrintOutput.h"
+#include "printing/graphical/frmPrintOptions.h"
 #include "platform/Registry.h"
 #include "reports/accounts/LedgerStatements.h"
 #include "reports/accounts/Registers.h"
@@ -15,6 +18,12 @@
 #include "support/GoldenBooks.h"
 
 #include <QCheckBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTimer>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -336,3 +345,118 @@ TEST_P(SalesReportWindowTest, ARefusedReportIsToldWithTheInformationIcon)
 }
 
 SD_DB_TEST_SUITE(SalesReportWindowTest);
+
+namespace {
+// A PDF's pages as the user reads them back: pdfinfo's count, pdftotext's text of each.
+QStringList pdfPages(const QString& path)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    info.waitForFinished(60000);
+    const int pages = QString::fromUtf8(info.readAllStandardOutput()).section("Pages:", 1, 1).section(u'\n', 0, 0).trimmed().toInt();
+    QStringList out;
+    for (int p = 1; p <= pages; ++p) {
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {"-layout", "-f", QString::number(p), "-l", QString::number(p), path, "-"});
+        text.waitForFinished(60000);
+        out << QString::fromUtf8(text.readAllStandardOutput());
+    }
+    return out;
+}
+
+QString pdfPageSize(const QString& path)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    info.waitForFinished(60000);
+    return QString::fromUtf8(info.readAllStandardOutput()).section("Page size:", 1, 1).section(u'\n', 0, 0).simplified();
+}
+}  // namespace
+
+// The day book on a 1366-wide display printed through the print options with their defaults, by
+// keys alone, on a computer without a printer (a PDF), then again at full size.
+TEST_P(SalesReportWindowTest, TheDayBookPrintsWithTheOptionsDefaultsAndFullSizeKeepsItsPages)
+{
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty() || QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdfinfo or pdftotext is not installed";
+    sdtest::golden::BuildSalesDesk(db());
+    printing::PrinterPlatform none = printing::printerPlatform();
+    none.printers = [] { return QStringList(); };
+    none.defaultPrinter = [] { return QString(); };
+    const printing::PrinterPlatform platform = printing::setPrinterPlatform(none);
+    const auto handler = sd::gridprint::setHandler(
+        [](const sd::gridprint::GridPrintJob& j) { return printing::PrintGridJob(j, printing::frmPrintOptions::Ask); });
+    frmSalesReport* w = selector();
+    w->dtpFrom->setDate(QDate(2026, 6, 1));
+    w->dtpTo->setDate(QDate(2026, 6, 30));
+    press(w, "Sales DayBook");
+    frmReportsDisplay* book = showing(rs::KindOf("Sales DayBook"));
+    ASSERT_TRUE(book);
+    book->resize(1366, 700);
+    ASSERT_TRUE(reportwin::WaitForFills(60000));
+    QStringList captions;
+    const reports::ReportTable* t = book->table();
+    ASSERT_TRUE(t);
+    for (int c = 0; c < t->columnCount(); ++c)
+        if (!book->msgDetails->isColumnHidden(c) && !t->caption(c).trimmed().isEmpty())
+            captions << t->caption(c).trimmed();
+    ASSERT_GE(captions.size(), 25);
+
+    for (const bool fullSize : {false, true}) {
+        SCOPED_TRACE(fullSize ? "Print Full Size" : "the defaults");
+        QString status;
+        bool landscape = false, scaled = false;
+        QTimer::singleShot(0, [&] {
+            auto* o = qobject_cast<printing::frmPrintOptions*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(o);
+            o->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(o));
+            if (fullSize) {
+                QTest::keyClick(o, Qt::Key_F, Qt::AltModifier);
+                QTRY_VERIFY(o->optFullSize->isChecked());
+            }
+            landscape = o->optLandscape->isChecked();
+            scaled = o->optScaleToFit->isChecked();
+            status = o->panel[1]->text();
+            // Tab to Print, Enter prints.
+            o->cmdPrint->setFocus();
+            QTest::keyClick(o->cmdPrint, Qt::Key_Return);
+        });
+        msgs().clear();
+        msgs().answers = {sd::MsgResult::Yes};
+        book->cmdPrint->click();
+        QStringList said;
+        for (const sd::Message& m : msgs().messages)
+            said << m.text;
+        EXPECT_FALSE(said.join('\n').contains("Too Small")) << said.join('\n').toStdString();
+        const QString saved = "No printer is installed. The report was saved as ";
+        ASSERT_TRUE(msgs().last().startsWith(saved)) << said.join('\n').toStdString();
+        const QString pdf = msgs().last().mid(saved.size());
+        if (fullSize) {
+            EXPECT_FALSE(said.join('\n').contains("Number of Columns are more")) << "a full-size print is not turned to fit";
+        } else {
+            // Too wide to read on one portrait page: the paper turned.
+            EXPECT_TRUE(landscape);
+            EXPECT_TRUE(pdfPageSize(pdf).startsWith("842 x 595")) << pdfPageSize(pdf).toStdString();
+        }
+        Q_UNUSED(scaled);
+        const QStringList pages = pdfPages(pdf);
+        EXPECT_EQ(status, QStringLiteral("Pages: %1").arg(pages.size()));
+        if (fullSize)
+            EXPECT_GT(pages.size(), 1);
+        const QString all = pages.join('\n');
+        EXPECT_TRUE(all.contains("SALES DAYBOOK FROM"));
+        // The text layer joins letters as the font does ("ff", "ll"): compared without them.
+        const auto plain = [](QString s) {
+            s = s.normalized(QString::NormalizationForm_KC).remove(u' ').toLower();
+            return s.replace(QStringLiteral("ll"), QStringLiteral("l"));
+        };
+        for (const QString& caption : captions)
+            EXPECT_TRUE(plain(all).contains(plain(caption))) << caption.toStdString();
+        // Numbered after the first page, each as "Page: n".
+        for (int p = 0; p < pages.size(); ++p)
+            EXPECT_EQ(pages[p].contains(QStringLiteral("Page: %1").arg(p + 1)), p > 0) << "page " << p + 1;
+    }
+    sd::gridprint::setHandler(handler);
+    printing::setPrinterPlatform(platform);
+}

@@ -3,6 +3,7 @@
 // records and printed forms a shop owner would check by hand.
 #include "Golden.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "core/reports/BandedReport.h"
@@ -14,6 +15,7 @@
 #include "support/BenchJournal.h"
 #include "support/GoldenBooks.h"
 #include "support/XlsxReader.h"
+#include "sales/engine/SalesBill.h"
 #include "support/TestEnv.h"
 
 namespace rs = reports::sales;
@@ -41,6 +43,15 @@ protected:
         return r;
     }
     reports::ReportTable run(const reports::ReportRequest& r) { return reports::ComputeReport(db(), r); }
+    // June's day book as its workbook reads back.
+    sdtest::Sheet dayBookSheet()
+    {
+        const reports::ReportTable t = run(june(rs::kDayBook, {{rs::kOptAreaText, "<None>"}}));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("daybook.xlsx");
+        mdlReports::WriteGridWorkbook(t, "Test Company", t.title, path);
+        return sdtest::ReadXlsx(path);
+    }
     // The texts of a column in the report's rows above its totals.
     static QStringList column(const reports::ReportTable& t, int c)
     {
@@ -198,11 +209,7 @@ TEST_P(SalesReportsTest, CustomerFiltersCoverOnlyThatCustomersBills)
 // the hidden columns a row opens its bill by.
 TEST_P(SalesReportsTest, TheDayBookGoesToAWorkbookAsTheGridShowsIt)
 {
-    const reports::ReportTable t = run(june(rs::kDayBook, {{rs::kOptAreaText, "<None>"}}));
-    QTemporaryDir dir;
-    const QString path = dir.filePath("daybook.xlsx");
-    mdlReports::WriteGridWorkbook(t, "Test Company", t.title, path);
-    const sdtest::Sheet s = sdtest::ReadXlsx(path);
+    const sdtest::Sheet s = dayBookSheet();
     ASSERT_TRUE(s.ok);
     QStringList texts;
     for (auto it = s.cells.cbegin(); it != s.cells.cend(); ++it)
@@ -214,6 +221,44 @@ TEST_P(SalesReportsTest, TheDayBookGoesToAWorkbookAsTheGridShowsIt)
     for (auto it = s.numbers.cbegin(); it != s.numbers.cend(); ++it)
         total = total || std::abs(it.value() - 1497.36) < 0.005;
     EXPECT_TRUE(total) << "the bills' total as a number";
+}
+
+// What the owner meets in the day book's workbook: each bill's voucher type beside its number
+// (each type numbers its own bills), the card and coupon tender as they read, never the texts
+// they are stored as, and the rules as lines.
+TEST_P(SalesReportsTest, TheDayBooksWorkbookTellsTheTypesApartAndHoldsNoStoredText)
+{
+    sales::SalesBill paid;
+    paid.CardDet[0] = "ANITHA";
+    paid.CardDet[1] = "4111 1111 1111 1234";
+    paid.CardDet[2] = "12";
+    paid.CardDet[3] = "2027";
+    paid.Denomination[0] = "50";
+    paid.CouponNos[0] = "2";
+    paid.Denomination[2] = "100";
+    paid.CouponNos[2] = "1";
+    db().exec("UPDATE tblSales SET CreditCardDetails = ?, CouponDenominations = ? WHERE InvNo = '5' AND VchType = 'Sales'",
+              {paid.CardDetailsForStorage(), paid.CouponDenominationsText()});
+    const sdtest::Sheet s = dayBookSheet();
+    ASSERT_TRUE(s.ok);
+    // The sheet's columns by their headings.
+    QHash<QString, QString> columnOf;
+    for (auto it = s.cells.cbegin(); it != s.cells.cend(); ++it)
+        if (it.key().mid(it.key().indexOf(QRegularExpression("[0-9]"))) == "4")
+            columnOf.insert(it.value(), it.key().left(it.key().indexOf(QRegularExpression("[0-9]"))));
+    ASSERT_TRUE(columnOf.contains("Vch Type"));
+    QStringList bills;
+    for (int row = 5; s.cells.contains(columnOf.value("Inv No") + QString::number(row)); ++row)
+        bills << s.cells.value(columnOf.value("Inv No") + QString::number(row)) + ' ' +
+                     s.cells.value(columnOf.value("Vch Type") + QString::number(row));
+    EXPECT_EQ(bills, QStringList({"1 Sales Cash", "4 Sales", "5 Sales", "2 Sales Credit", "6 Sales"}));
+    const QString card = columnOf.value("CreditCardDetails"), coupons = columnOf.value("CouponDenominations");
+    EXPECT_EQ(s.cells.value(card + "7"), "ANITHA XXXX1234 12/2027");
+    EXPECT_EQ(s.cells.value(coupons + "7"), "50 x 2, 100 x 1");
+    for (auto it = s.cells.cbegin(); it != s.cells.cend(); ++it)
+        EXPECT_FALSE(it.value().contains('|') || it.value().contains("__")) << it.key().toStdString() << ": " << it.value().toStdString();
+    // Under the last bill a line, not a text.
+    EXPECT_TRUE(s.look(columnOf.value("Party") + "10").borders.contains('B'));
 }
 
 SD_DB_TEST_SUITE(SalesReportsTest);

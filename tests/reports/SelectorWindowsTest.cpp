@@ -4,6 +4,7 @@
 #include "ReportWindowFixture.h"
 
 #include "core/PickerChoices.h"
+#include "core/ui/Controls.h"
 #include "core/ui/LauncherHooks.h"
 #include "core/ui/WindowRegistry.h"
 #include "platform/Registry.h"
@@ -552,3 +553,57 @@ TEST_P(AnalysisShowTest, PlainPaperPrintsTheReportsPrintedForm)
 
 SD_DB_TEST_SUITE(SelectorWindowsTest);
 SD_DB_TEST_SUITE(AnalysisShowTest);
+
+// Every selector's tree is wide enough for each report's caption: none is cut.
+TEST_P(SelectorWindowsTest, EveryTreeShowsEachReportsCaptionWhole)
+{
+    QStringList classes = {"frmStockReport", "frmSalesReport", "frmPurchaseReport", "frmAccountsReport"};
+    classes << ra::CatalogueWindows();
+    for (const QString& cls : classes) {
+        SCOPED_TRACE(cls.toStdString());
+        QWidget* w = sd::openRegisteredWindow({cls, {}, false, 0, {}});
+        ASSERT_TRUE(w);
+        keep(w);
+        w->show();
+        auto* tree = w->findChild<QTreeWidget*>("trvMain");
+        ASSERT_TRUE(tree);
+        ASSERT_GT(tree->topLevelItemCount(), 0);
+        EXPECT_LE(static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(0), tree->viewport()->width());
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            const QRect shown = tree->visualItemRect(*it);
+            EXPECT_LE(shown.left() + tree->fontMetrics().horizontalAdvance((*it)->text(0)), tree->viewport()->width())
+                << (*it)->text(0).toStdString();
+        }
+        w->close();
+    }
+}
+
+// No report of any selector claims Alt+T, so the main window's Transactions menu takes it; the
+// period's end is still the next stop after its start.
+TEST_P(SelectorWindowsTest, AltTIsLeftToTheTransactionsMenuOnEveryReport)
+{
+    QStringList classes = {"frmStockReport", "frmSalesReport", "frmPurchaseReport", "frmAccountsReport"};
+    classes << ra::CatalogueWindows();
+    for (const QString& cls : classes) {
+        SCOPED_TRACE(cls.toStdString());
+        auto* w = qobject_cast<ReportSelector*>(sd::openRegisteredWindow({cls, {}, false, 0, {}}));
+        ASSERT_TRUE(w);
+        keep(w);
+        w->show();
+        QStringList keys;
+        for (QTreeWidgetItemIterator it(w->trvMain); *it; ++it)
+            keys << (*it)->data(0, Qt::UserRole).toString();
+        for (const QString& key : keys) {
+            ASSERT_TRUE(w->selectKey(key));
+            EXPECT_FALSE(mdlControlManager::RunMnemonic(w, Qt::Key_T, false)) << key.toStdString();
+        }
+        ASSERT_TRUE(w->selectKey(keys.value(0)));
+        if (w->dtpFrom->isEnabled() && w->dtpTo->isVisible()) {
+            QApplication::setActiveWindow(w);
+            w->dtpFrom->setFocus();
+            QTest::keyClick(w->dtpFrom, Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget(), w->dtpTo);
+        }
+        w->close();
+    }
+}

@@ -255,6 +255,52 @@ TEST_P(StockHistoryWindowTest, ShowListsTheOpeningAndEveryMovementWithItsPartyAn
     EXPECT_EQ(w->lvwHistory->topLevelItem(0)->text(2), "01-May-2026");
 }
 
+// Enter on a movement opens its voucher whatever made it: a counter bill in the counter's window,
+// a sale of the shop's own voucher type as the sales bill it is; the dates show whole.
+TEST_P(StockHistoryWindowTest, EnterOpensTheVoucherOfACounterBillAndOfTheShopsOwnTypeAndTheDatesShowWhole)
+{
+    for (const char* cls : {"frmPOS", "frmEasySales"})
+        sd::registerWindow(cls, [this](const sd::OpenRequest& r) -> QWidget* {
+            opened.push_back(r);
+            return nullptr;
+        });
+    db().exec("INSERT INTO tblVchType (VchTypeID, VchType, ParentID) VALUES (901, 'Retail Sales', 'Sales')");
+    db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName) VALUES (5, 'K1', 'KETTLE')");
+    const struct {
+        qint64 id;
+        const char* type;
+        QDate day;
+        qint64 bill;
+    } moves[] = {{1, "POS Billing", QDate(2026, 9, 30), 7}, {2, "Retail Sales", QDate(2026, 12, 28), 8}};
+    for (const auto& m : moves) {
+        db().exec("INSERT INTO tblSales (InvID, InvNo, InvDate, VchType, Party, LedgerID) VALUES (?, '1', ?, ?, 'WALK IN', 100)",
+                  {m.bill, m.day, QString::fromLatin1(m.type)});
+        db().exec("INSERT INTO tblStockHistory (StockHisId, ItemID, VchType, VchDate, QtyIN, QtyOut, RefID, AdnlRefID) "
+                  "VALUES (?, 5, ?, ?, 0, 1, ?, '0')",
+                  {m.id, QString::fromLatin1(m.type), m.day, m.bill});
+    }
+    frmStockHistory* w = open(false);
+    ASSERT_TRUE(w);
+    w->SetItem(5, "KETTLE");
+    w->dtpFrom->setDate(QDate(2026, 9, 1));
+    w->dtpTo->setDate(QDate(2026, 12, 31));
+    QTest::mouseClick(w->cmdShow, Qt::LeftButton);
+    ASSERT_EQ(w->lvwHistory->topLevelItemCount(), 2);
+    // As wide as its dates with their margins.
+    EXPECT_GE(w->lvwHistory->columnWidth(2), static_cast<QAbstractItemView*>(w->lvwHistory)->sizeHintForColumn(2));
+    w->lvwHistory->setFocus();
+    for (int i = 0; i < 2; ++i) {
+        w->lvwHistory->setCurrentItem(w->lvwHistory->topLevelItem(i));
+        QTest::keyClick(w->lvwHistory, Qt::Key_Return);
+    }
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].windowClass, "frmPOS");
+    EXPECT_EQ(opened[0].id, 7);
+    EXPECT_EQ(opened[1].windowClass, "frmEasySales");
+    EXPECT_EQ(opened[1].vchType, "Retail Sales");
+    EXPECT_EQ(opened[1].id, 8);
+}
+
 TEST_P(StockHistoryWindowTest, AVoucherTypeHandedOverIsChosenFromTheListAndNoneTakesTheFirst)
 {
     db().exec("INSERT INTO tblItemMaster (ItemID, ItemCode, ItemName) VALUES (5, 'K1', 'KETTLE')");

@@ -60,6 +60,8 @@ TEST_P(ApplicationSettingsTest, EachSettingIsStoredLoggedAndLoadedIntoTheProgram
          "Use Price Lists : Yes"},
         {"agents", [](auto& s) { s.agent = true; }, "BLNAGENT", "1", [] { return AppState.gblnAgent; },
          "Use Agents : Yes"},
+        {"label printing", [](auto& s) { s.labelPrinting = true; }, "BLNLABELPRINTING", "1", [] { return true; },
+         "Use Label Printing : Yes"},
         {"cost rate", [](auto& s) { s.costRate = 2; }, "IntAdvancedCostRateSettings", "2",
          [] { return AppState.gintAdvancedCostRate == 2; }, "Cost Rate : Include Tax for CRate , Exclude BillExp for SRate"},
         {"day book format", [](auto& s) { s.dayBookFormat = 0; }, "BLNDAYBOOKFORMAT", "0", [] { return true; },
@@ -129,6 +131,8 @@ TEST_P(ApplicationSettingsTest, StoredValuesReadAsTheirUsersReadThem)
         {"EXPLORERSKININDEX", "x", [](auto& s) { return s.skin; }, 2},
         {"BLNAGENT", " 1 ", [](auto& s) { return int(s.agent); }, 1},
         {"BLNAGENT", "yes", [](auto& s) { return int(s.agent); }, 0},
+        {"BLNLABELPRINTING", "1.0", [](auto& s) { return int(s.labelPrinting); }, 1},
+        {"BLNLABELPRINTING", "2", [](auto& s) { return int(s.labelPrinting); }, 0},
     };
     for (const Stored& c : cases) {
         SCOPED_TRACE(std::string(c.key) + "=" + c.value);

@@ -1,6 +1,6 @@
 // The Edit Window as a shop uses it: lists of every kind, records opened, created, deleted and
 // merged, and the list as a spreadsheet.
-#include "books/AccountsFixture.h"
+#include "EditWindowFixture.h"
 
 #include "books/window/frmReceipt.h"
 #include "core/Settings.h"
@@ -31,57 +31,8 @@
 using namespace accountstest;
 using namespace shell::editwin;
 
-class EditWindowTest : public AccountsDbTest {
+class EditWindowTest : public EditWindowDbTest {
 protected:
-    void SetUp() override
-    {
-        AccountsDbTest::SetUp();
-        if (IsSkipped())
-            return;
-        shell::BuildExplorerLists(db());
-        shell::registerEditAndSearch();
-        books::registerWindows();
-        masters::registerWindows();
-    }
-    void TearDown() override
-    {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName().startsWith(u"frm"))
-                windows << w;
-        for (const QPointer<QWidget>& w : windows)
-            delete w.data();
-        AccountsDbTest::TearDown();
-    }
-    frmEditWindow* open(const QString& kind)
-    {
-        sd::OpenRequest r;
-        r.windowClass = QStringLiteral("frmEditWindow");
-        r.options.insert(QStringLiteral("DisplayEditData"), kind);
-        auto* w = qobject_cast<frmEditWindow*>(sd::openRegisteredWindow(r));
-        if (w) {
-            w->show();
-            QApplication::setActiveWindow(w);
-        }
-        return w;
-    }
-    template <class W>
-    W* shown()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* t = qobject_cast<W*>(w); t && t->isVisible())
-                return t;
-        return nullptr;
-    }
-    // The row whose first column reads text, or -1.
-    int rowOf(frmEditWindow* w, const QString& text)
-    {
-        for (int r = 0; r < w->model()->rowCount(); ++r)
-            if (w->model()->text(r, 0) == text)
-                return r;
-        return -1;
-    }
-    void select(frmEditWindow* w, int row) { w->lsvMain->setCurrentIndex(w->model()->index(row, 0)); }
     void bill(qint64 id, const QString& no, const QDate& date, qint64 party, double amount, const QString& narration = {})
     {
         db().exec("INSERT INTO tblSales (InvId, InvNo, AutoNum, InvDate, VchType, LedgerId, Party, BillAmt, UserNarration) "

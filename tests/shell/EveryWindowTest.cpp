@@ -19,6 +19,7 @@
 #include "sales/window/frmEasySales.h"
 #include "messaging/Windows.h"
 #include "service/window/frmService.h"
+#include "shell/explorer/Launcher.h"
 #include "shell/mainwindow/frmMDIMain.h"
 #include "stock/window/frmStockJournal.h"
 #include "stock/window/frmRepacking.h"
@@ -757,4 +758,13 @@ TEST_P(EveryWindowTest, EnterAndTabWalkIntoBothRepackingGridsAndNeverOutOfTheWin
     }
     EXPECT_TRUE(sub->isVisible());
     EXPECT_EQ(main_->mdiArea->subWindowList().size(), windows) << "no window of the Explorer opened";
+}
+// No entry of the Explorer, menus or toolbar answers "not available in this version".
+TEST_P(EveryWindowTest, EveryWindowTheLauncherNamesIsOneTheProgramHas)
+{
+    QStringList missing;
+    for (const QString& c : shell::LauncherWindowClasses())
+        if (!sd::isWindowRegistered(c))
+            missing << c;
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(u' ').toStdString();
 }

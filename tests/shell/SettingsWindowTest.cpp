@@ -9,8 +9,11 @@
 #include "shell/pickers/frmLedgerSubWindow.h"
 #include "shell/pickers/frmSubWindow.h"
 #include "shell/settings/frmOptions.h"
+#include "books/window/frmReceipt.h"
+#include "books/window/frmVoucherType.h"
 #include "support/TestEnv.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -138,6 +141,8 @@ TEST_P(SettingsWindowTest, TheCompanySwitchesAreSetByKeyboardAndTheirListsFollow
     w->cboSkin->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return focus() == w->cboSkin; }, 5000));
     EXPECT_FALSE(w->changed());
+    ASSERT_TRUE(main_->findChild<QAction*>("mnuLabelPrinting"));
+    EXPECT_FALSE(main_->findChild<QAction*>("mnuLabelPrinting")->isVisible()) << "until it is switched on";
 
     // Enter moves on (through the favourites too), Space ticks.
     press(Qt::Key_Return);
@@ -155,6 +160,9 @@ TEST_P(SettingsWindowTest, TheCompanySwitchesAreSetByKeyboardAndTheirListsFollow
     press(Qt::Key_Space);
     press(Qt::Key_Return);
     press(Qt::Key_Space);  // agents
+    press(Qt::Key_Return);
+    EXPECT_EQ(focus(), box(w, "BLNLABELPRINTING"));
+    press(Qt::Key_Space);
     press(Qt::Key_Return);
     EXPECT_EQ(focus(), w->cboCostRate);
     press(Qt::Key_Down);
@@ -185,7 +193,12 @@ TEST_P(SettingsWindowTest, TheCompanySwitchesAreSetByKeyboardAndTheirListsFollow
     EXPECT_EQ(AppState.gintAdvancedCostRate, 2);
     EXPECT_FALSE(w->changed());
     const shell::ExplorerLists& lists = main_->explorer()->lists();
+    EXPECT_EQ(setting("BLNLABELPRINTING"), "1");
     EXPECT_TRUE(lists.tools.shown().contains("BarCode Manager"));
+    EXPECT_TRUE(lists.tools.shown().contains("LabelPrinting"));
+    const QAction* labelMenu = main_->findChild<QAction*>("mnuLabelPrinting");
+    ASSERT_TRUE(labelMenu);
+    EXPECT_TRUE(labelMenu->isVisible()) << "Label Printing is in the Tools menu";
     EXPECT_TRUE(lists.masters.shown().contains("Agent"));
     EXPECT_TRUE(lists.masters.shown().contains("PriceList"));
     EXPECT_TRUE(frmSubWindow::instance().FindRow(9001)) << "the item picker read its rows again";
@@ -211,4 +224,41 @@ TEST_P(SettingsWindowTest, TheCompanySwitchesAreSetByKeyboardAndTheirListsFollow
     QTest::qWait(0);
     EXPECT_TRUE(!sub || !sub->isVisible());
     EXPECT_EQ(setting("BLNAGENT"), "1");
+}
+
+// The list of voucher types: Alt+T reaches it, and Enter (as a double click) opens the chosen
+// type in the voucher-type editor; what the editor saves shows when the list is come back to.
+TEST_P(SettingsWindowTest, AVoucherTypeOfTheListOpensInItsEditor)
+{
+    books::registerWindows();
+    frmOptions* w = open();
+    ASSERT_TRUE(w);
+    QApplication::setActiveWindow(main_.get());
+    w->cboSkin->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focus() == w->cboSkin; }, 5000));
+    press(Qt::Key_T, Qt::AltModifier);
+    ASSERT_EQ(focus(), w->lvwVoucherTypes);
+    QTreeWidgetItem* sales = nullptr;
+    for (int i = 0; i < w->lvwVoucherTypes->topLevelItemCount(); ++i)
+        if (w->lvwVoucherTypes->topLevelItem(i)->text(0) == "Petty Sales")
+            sales = w->lvwVoucherTypes->topLevelItem(i);
+    ASSERT_TRUE(sales) << "the company's voucher types are listed";
+    EXPECT_EQ(sales->text(2), "Active");
+    w->lvwVoucherTypes->setCurrentItem(sales);
+    press(Qt::Key_Return);
+    frmVoucherType* editor = nullptr;
+    for (QMdiSubWindow* sub : main_->mdiArea->subWindowList())
+        if (auto* e = qobject_cast<frmVoucherType*>(sub->widget()); e && sub->isVisible())
+            editor = e;
+    ASSERT_TRUE(editor) << "Enter opens the editor";
+    EXPECT_EQ(editor->txtVchType->text(), "Petty Sales");
+
+    // Made inactive elsewhere, the list shows it once it has the focus again.
+    db().exec("UPDATE tblVchType SET ActiveStatus = 0 WHERE VchType = 'Petty Sales'");
+    w->cboSkin->setFocus();
+    w->lvwVoucherTypes->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focus() == w->lvwVoucherTypes; }, 5000));
+    ASSERT_TRUE(w->lvwVoucherTypes->currentItem());
+    EXPECT_EQ(w->lvwVoucherTypes->currentItem()->text(0), "Petty Sales") << "the chosen type stays chosen";
+    EXPECT_EQ(w->lvwVoucherTypes->currentItem()->text(2), "De Active");
 }

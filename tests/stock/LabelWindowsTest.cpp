@@ -2,6 +2,8 @@
 // voucher windows open it, the code entry with its rate list, and "Label Printing"'s outputs.
 #include "purchase/PurchaseFixture.h"
 
+#include "../printing/PrintFixture.h"
+
 #include "core/Figures.h"
 #include "core/Settings.h"
 #include "core/ui/WindowRegistry.h"
@@ -10,6 +12,8 @@
 #include "labels/window/frmLabelPreview.h"
 #include "labels/window/frmLabelPrinting.h"
 #include "platform/AppPaths.h"
+#include "platform/Dialogs.h"
+#include "printing/graphical/Surface.h"
 #include "platform/RawPrinter.h"
 #include "purchase/engine/PurchaseBatchCodes.h"
 #include "stock/window/frmBarCodePrint.h"
@@ -27,6 +31,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <zint.h>
 
 using namespace purchasetest;
 
@@ -236,6 +241,143 @@ TEST_P(LabelWindowsTest, LabelPrintingHandsOverWindowsLabelsAndPrintsTextSheets)
     EXPECT_TRUE(jobs[0].startsWith("\x12 \x1b\x0f\x0eRosewood Stores"));
     EXPECT_TRUE(jobs[0].contains("Item 1"));
     EXPECT_TRUE(jobs[0].contains("A1"));
+}
+
+// Labels from a purchase without batch codes: the window's own "BarCode Per row" box lays them
+// out, each label carries its item's code as its barcode, what it holds stays inside it, and the
+// PDF is named after the bill, never over the last run's file.
+TEST_P(LabelWindowsTest, LabelsFromAPurchaseFollowTheWindowAndCarryTheirBarcodes)
+{
+    AppState.gblnBatchCode = false;
+    const qint64 id = bill({{1, "", "10"}});
+    // Saved without batch codes, the line holds none (this fixture's item brings a batch of its own).
+    db().exec("UPDATE tblPurchaseItem SET BatchCode = '', BAtch = '' WHERE InvID = ?", {id});
+    const QString code = db().scalar("SELECT ItemCode FROM tblItemMaster WHERE ItemID = 1").toString();
+    mdlMain::AppSetting(db(), "BARCODELABELS", true, "4");
+    printtest::NoPrinters none;
+    auto* w = open<labels::frmLabelPrinting>("frmLabelPrinting");
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->optPurchase->isChecked() && w->optDosWindows[0]->isChecked()) << "a kind and an output, each";
+    ASSERT_TRUE(w->panel->selectBill(id));
+    EXPECT_EQ(w->txtLabelsPerRow->text(), "4") << "the company's setting fills the box";
+    w->txtLabelsPerRow->setText("2");
+    w->panel->txtCaption->setText("StoreDesk Demo Company Private Limited");
+    msgs().answers = {sd::MsgResult::Yes};  // the company's first label scheme: the built-in one
+    w->cmdWindowsPrint->click();
+    labels::frmLabelPreview* preview = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<labels::frmLabelPreview*>(t); p && p->isVisible())
+            preview = p;
+    ASSERT_TRUE(preview);
+    windows << preview;
+    labels::LabelPreview& e = preview->engine;
+    std::vector<printing::DrawOp> log;
+    e.drawLog = &log;
+    ASSERT_TRUE(e.cmdApply_Click());
+
+    // Two labels a row: ten labels in two columns, each column half the paper wide.
+    const double column = printing::numberIn(e.settings.txtPaperWidth) / 2 * printing::kTwipsPerInch;
+    const double margin = printing::numberIn(e.settings.txtLeftMargin) * printing::kTwipsPerInch;
+    QMap<int, int> itemsByColumn;
+    QMap<int, QList<printing::DrawOp>> barsByLabel;
+    for (const printing::DrawOp& op : log) {
+        const int col = int((op.rect.left() - margin) / column);
+        const int row = int(op.rect.top() / (printing::numberIn(e.settings.txtItemTop) * printing::kTwipsPerInch));
+        if (op.kind == printing::DrawOp::Text) {
+            if (op.text == "Item 1")
+                ++itemsByColumn[col];
+            // Nothing a label holds is drawn before its label's left or past its right.
+            ASSERT_TRUE(op.clip.isValid()) << op.text.toStdString();
+            EXPECT_GE(op.rect.left(), op.clip.left() - 1e-6) << op.text.toStdString();
+            EXPECT_GE(op.clip.left(), margin + col * column - 1e-6);
+            EXPECT_LE(op.clip.right(), margin + (col + 1) * column + 1e-6);
+        } else if (op.kind == printing::DrawOp::Bar) {
+            barsByLabel[row * 2 + col] << op;
+            EXPECT_LE(op.rect.right(), margin + (col + 1) * column + 1e-6) << "a bar past its label";
+        }
+    }
+    EXPECT_EQ(itemsByColumn, (QMap<int, int>{{0, 5}, {1, 5}}));
+    EXPECT_EQ(labels::LabelPrintRecord.ItemCode.value(0), code);
+    EXPECT_EQ(labels::LabelPrintRecord.BarCode.value(0), "") << "batch codes off: the line has none";
+    ASSERT_EQ(barsByLabel.size(), 10) << "a barcode on every label";
+    // The bars are Code 128 of the item's code.
+    zint_symbol* sym = ZBarcode_Create();
+    sym->symbology = BARCODE_CODE128;
+    const QByteArray data = code.toUpper().toLatin1();
+    ASSERT_LT(ZBarcode_Encode_and_Buffer_Vector(sym, reinterpret_cast<const unsigned char*>(data.constData()),
+                                                int(data.size()), 0),
+              ZINT_ERROR);
+    int modules = 0;
+    for (zint_vector_rect* r = sym->vector->rectangles; r; r = r->next)
+        ++modules;
+    ZBarcode_Delete(sym);
+    for (const auto& bars : std::as_const(barsByLabel))
+        EXPECT_EQ(bars.size(), modules);
+
+    // To PDF on this printerless computer: named after the bill, the next run beside it.
+    e.drawLog = nullptr;
+    msgs().clear();
+    ASSERT_TRUE(e.cmdPrint_Click()) << msgs().last().toStdString();
+    const QString first = e.lastPdf;
+    EXPECT_TRUE(QFileInfo(first).fileName().startsWith("Labels-Purchase ")) << first.toStdString();
+    ASSERT_TRUE(e.cmdPrint_Click());
+    EXPECT_NE(e.lastPdf, first);
+    EXPECT_TRUE(QFile::exists(first));
+    if (!printtest::HavePoppler())
+        return;
+    const QString text = printtest::RunTool("pdftotext", {"-layout", first, "-"});
+    EXPECT_EQ(text.count("Item 1"), 10) << text.toStdString();
+}
+
+// The barcode window on a new installation: F6 without a bill says so and the window stays; the
+// General tab's print names the missing template and where it is made; the Template tab makes it,
+// and the item's labels then print.
+TEST_P(LabelWindowsTest, LabelsByItemCodePrintFromAFreshInstallation)
+{
+    bill({{1, "A1", "3"}});
+    QFile::remove(labels::TemplatePath());
+    QFile::remove(labels::TemplateAdvPath());
+    QStringList opened;
+    sd::DialogSink sink;
+    sink.openDocument = [&opened](const QString& path) {
+        opened << path;
+        return true;
+    };
+    const sd::DialogSink old = sd::setDialogSink(sink);
+    QPointer<frmBarCodePrint> w = open<frmBarCodePrint>("frmBarCodePrint");
+    ASSERT_TRUE(w);
+    w->tabMain->setCurrentIndex(0);
+    msgs().clear();
+    QTest::keyClick(w, Qt::Key_F6);
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(msgs().saw("No purchase bill with labels is chosen")) << msgs().last().toStdString();
+    EXPECT_FALSE(msgs().saw("Do you want to print"));
+
+    w->CboBatch->setFocus();
+    w->CboBatch->setEditText("A1");
+    QTest::keyClick(w->CboBatch, Qt::Key_Return);
+    ASSERT_EQ(w->txtItemName->text(), "Item 1");
+    w->txtQty->setText("3");
+    msgs().clear();
+    w->cmdPrint->click();
+    EXPECT_TRUE(jobs.empty());
+    EXPECT_TRUE(msgs().saw(QDir::toNativeSeparators(labels::TemplatePath()))) << msgs().last().toStdString();
+    EXPECT_TRUE(msgs().saw("\"Edit Template\""));
+
+    w->tabMain->setCurrentIndex(3);
+    msgs().clear();
+    w->cmdEditSingleTemplate->click();
+    EXPECT_EQ(opened, QStringList{labels::TemplatePath()});
+    EXPECT_TRUE(QFile::exists(labels::TemplateAdvPath()));
+    EXPECT_FALSE(w->txtBatchCode[5]->toPlainText().isEmpty()) << "the boxes show the new template";
+
+    w->tabMain->setCurrentIndex(0);
+    w->cmdPrint->click();
+    ASSERT_EQ(jobs.size(), 1u) << msgs().last().toStdString();
+    EXPECT_TRUE(jobs[0].contains("ITEM 1"));
+    EXPECT_TRUE(jobs[0].contains("A1"));
+    sd::setDialogSink(old);
 }
 
 }  // namespace

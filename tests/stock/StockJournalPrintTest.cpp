@@ -159,4 +159,12 @@ TEST_P(StockJournalPrintTest, NothingOfTheVoucherBeforeStays)
     EXPECT_EQ(p.LineCount, 0);
     EXPECT_EQ(p.InvNo, v.VchNo);
     EXPECT_EQ(p.CashBill, "CASH");
+
+    // An adjustment has no party: the window's hidden default party does not print.
+    useMode(ModeStockAdjustment);
+    v.PartyID = 200;
+    v.Party = "<GENERAL CUSTOMER>";
+    fill();
+    EXPECT_EQ(p.PartyName, "");
+    EXPECT_EQ(p.PartyAddress, "");
 }

@@ -1,5 +1,6 @@
 #include "support/CompanyAdmin.h"
 
+#include "companydb/AdminError.h"
 #include "platform/AppPaths.h"
 
 #include <QDir>
@@ -54,6 +55,16 @@ QStringList CompanyAdminTest::listed() const
 QString CompanyAdminTest::backup(const QString& code, companydb::BackupKind kind) const
 {
     return companydb::BackupCompany(server.company(code), code, kind, folder);
+}
+
+QString CompanyAdminTest::told(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const companydb::AdminError& e) {
+        return e.message();
+    }
+    return QString();
 }
 
 QStringList CompanyAdminTest::leftovers() const

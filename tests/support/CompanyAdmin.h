@@ -10,6 +10,7 @@
 #include "support/TestEnv.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 namespace sdtest {
@@ -26,6 +27,8 @@ protected:
     void addVoucher(const QString& code, int id, const QDate& day = QDate(2026, 5, 2)) const;
     QStringList listed() const;  // the catalogue's codes, sorted
     QString backup(const QString& code, companydb::BackupKind kind = companydb::BackupKind::Manual) const;
+    // The message of the AdminError work throws, or empty when it goes through.
+    static QString told(const std::function<void()>& work);
     // What is in the data folder or the database besides the companies: what a restore works under.
     QStringList leftovers() const;
 

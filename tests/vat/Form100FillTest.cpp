@@ -113,3 +113,19 @@ TEST_P(Form100FillTest, AMonthWithoutVouchersShowsEveryBoxAtNought)
     EXPECT_EQ(gridOf(f, NetTax).text(3, 2), "0.00");
     EXPECT_EQ(f.sales.billNos.value_or("none"), "Sales BIll 2 Series From   To ");
 }
+
+TEST_P(Form100FillTest, APeriodNoReportCanReadIsRefusedInTheProgramsWords)
+{
+    msgs().clear();
+    try {
+        vat::FillForm100(db(), {QDate(1900, 1, 1), QDate(9999, 12, 31)});
+        ADD_FAILURE() << "a period ending 31-Dec-9999 was read";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "Please enter dates from 02-Jan-0001 to 30-Dec-9999.");
+    }
+    EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    const vat::Form100Fill f = vat::FillForm100(db(), {QDate(1900, 1, 1), QDate(9999, 12, 30)});
+    EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    const auto tax = [&](const vat::Period& p) { return vat::FillForm100(db(), p).outputTax; };
+    EXPECT_DOUBLE_EQ(f.outputTax, tax(kForm100June) + tax({QDate(2026, 7, 1), QDate(2026, 7, 31)}));
+}

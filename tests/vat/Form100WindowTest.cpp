@@ -16,6 +16,8 @@
 #include "vat/window/frmVATForm10.h"
 #include "vat/window/frmVATForm10BANG.h"
 
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QDateEdit>
 #include <QDir>
 #include <QDirIterator>
@@ -156,15 +158,25 @@ TEST_P(Form100WindowTest, WrongDatesReadNothingAndAnUnwritableFolderLeavesNoFile
     vatbooks::BuildForm100(db());
     auto w = open();
     ASSERT_TRUE(w);
-    msgs().clear();
-    w->dtpFrom->setDate(QDate(2026, 6, 10));
-    w->dtpTo->setDate(QDate(2026, 6, 1));
-    QTest::keyClick(w->txtDealerName, Qt::Key_F8);
-    EXPECT_EQ(msgs().last(), "Select dates correctly. 'From' Date is greater than 'To' date.");
-    EXPECT_EQ(QApplication::focusWidget(), w->dtpFrom);
-    EXPECT_EQ(shown(w->msgSalesDisposal, 0, 2), "");
-    EXPECT_EQ(w->msgTaxPayDetails->rowCount(), 16);
-    EXPECT_TRUE(w->cmdREfresh->isEnabled() && w->cmdClose->isEnabled());
+    const struct {
+        QDate from, to;
+        const char* told;
+    } cases[] = {
+        {QDate(2026, 6, 10), QDate(2026, 6, 1), "Select dates correctly. 'From' Date is greater than 'To' date."},
+        {QDate(1900, 1, 1), QDate(9999, 12, 31), "Please enter dates from 02-Jan-0001 to 30-Dec-9999."},
+    };
+    for (const auto& c : cases) {
+        msgs().clear();
+        w->dtpFrom->setDate(c.from);
+        w->dtpTo->setDate(c.to);
+        QTest::keyClick(w->txtDealerName, Qt::Key_F8);
+        ASSERT_FALSE(msgs().messages.empty()) << c.told;
+        EXPECT_EQ(msgs().last(), c.told);
+        EXPECT_EQ(QApplication::focusWidget(), w->dtpFrom);
+        EXPECT_EQ(shown(w->msgSalesDisposal, 0, 2), "") << c.told;
+        EXPECT_EQ(w->msgTaxPayDetails->rowCount(), 16);
+        EXPECT_TRUE(w->cmdREfresh->isEnabled() && w->cmdClose->isEnabled());
+    }
 
     // A file where the workbooks' folder should be: told with the reason, nothing written.
     QFile blocker(sd::paths::home() + "/Exports");
@@ -208,4 +220,16 @@ TEST_P(Form100WindowTest, ItsSixParticularsAreKeptInTheSchemeBothReturnsShare)
     form10.cmdREfresh->click();
     EXPECT_EQ(form10.txtVatofficeAdd->toPlainText(), "LVO-040");
     EXPECT_EQ(form10.txtDealerAdd->toPlainText(), "14, Gandhi Bazaar\nBasavanagudi");
+}
+
+TEST_P(Form100WindowTest, ItsSalesAndPurchaseGridsOpenLaidOutAsBothFormsAre)
+{
+    auto w = open();
+    const QTableWidget* sales = w->findChild<QTableWidget*>("msgSalesDisposal");
+    const QTableWidget* purchases = w->findChild<QTableWidget*>("msgPurchases");
+    ASSERT_TRUE(sales && purchases);
+    EXPECT_EQ(sales->columnWidth(0), 1750 / 15);
+    EXPECT_GE(sales->horizontalHeader()->height(), 690 / 15);
+    if (purchases->columnCount() > 1)
+        EXPECT_EQ(purchases->columnWidth(1), 870 / 15);
 }

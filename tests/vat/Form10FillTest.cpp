@@ -126,3 +126,20 @@ TEST_P(Form10FillTest, AMonthWithoutBillsStillClosesEveryKind)
     EXPECT_EQ(f.sales.outputTax.value_or("none"), "0.00");
     EXPECT_EQ(f.sales.billNos1.value_or("none"), "Sales BIll Series From   To ");
 }
+
+TEST_P(Form10FillTest, APeriodNoReportCanReadIsRefusedInTheProgramsWords)
+{
+    msgs().clear();
+    try {
+        vat::FillForm10(db(), {QDate(1900, 1, 1), QDate(9999, 12, 31)}, {false, true});
+        ADD_FAILURE() << "a period ending 31-Dec-9999 was read";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "Please enter dates from 02-Jan-0001 to 30-Dec-9999.");
+    }
+    EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    // A day earlier every schedule reads the whole of the books.
+    const vat::Form10Fill f = vat::FillForm10(db(), {QDate(1900, 1, 1), QDate(9999, 12, 30)}, {false, true});
+    EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    const auto tax = [&](const vat::Period& p) { return vat::FillForm10(db(), p, {false, true}).sales.outputTax.value_or("none").toDouble(); };
+    EXPECT_DOUBLE_EQ(f.sales.outputTax.value_or("none").toDouble(), tax(kJune) + tax({QDate(2026, 7, 1), QDate(2026, 7, 31)}));
+}

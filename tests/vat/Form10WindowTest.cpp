@@ -8,7 +8,10 @@
 #include "core/grid/GridCellEditor.h"
 #include "platform/Dialogs.h"
 #include "platform/AppPaths.h"
+#include "core/ui/WindowRegistry.h"
+#include "support/Notices.h"
 #include "support/TestEnv.h"
+#include "vat/window/Registration.h"
 #include "support/XlsxReader.h"
 #include "vat/window/frmVATForm10.h"
 
@@ -18,8 +21,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -125,19 +131,30 @@ TEST_P(Form10WindowTest, RefreshFillsTheMonthAndTheWorkbookIsWrittenAndOpened)
     EXPECT_EQ(s.cells.value("A44"), "Transfer ");
 }
 
-TEST_P(Form10WindowTest, FromLaterThanToStopsRefreshBeforeAnythingIsRead)
+TEST_P(Form10WindowTest, WrongDatesStopRefreshBeforeAnythingIsRead)
 {
     vatbooks::Build(db());
     auto w = open();
-    msgs().clear();
-    w->dtpFrom->setDate(QDate(2026, 6, 10));
-    w->dtpTo->setDate(QDate(2026, 6, 1));
-    QTest::keyClick(w->txtDealerName, Qt::Key_F8);
-    EXPECT_EQ(msgs().last(), "Select dates correctly. 'From' Date is greater than 'To' date.");
-    EXPECT_EQ(QApplication::focusWidget(), w->dtpFrom);
-    EXPECT_EQ(cell(w->msgSalesDisposal, 2, 1), "");
-    EXPECT_EQ(w->txtTotalSalesTax->text(), "");
-    EXPECT_TRUE(w->cmdREfresh->isEnabled() && w->cmdClose->isEnabled());
+    const struct {
+        QDate from, to;
+        const char* told;
+    } cases[] = {
+        {QDate(2026, 6, 10), QDate(2026, 6, 1), "Select dates correctly. 'From' Date is greater than 'To' date."},
+        // The last day is bounded by the day after it, which no engine holds for 31-Dec-9999.
+        {QDate(1900, 1, 1), QDate(9999, 12, 31), "Please enter dates from 02-Jan-0001 to 30-Dec-9999."},
+    };
+    for (const auto& c : cases) {
+        msgs().clear();
+        w->dtpFrom->setDate(c.from);
+        w->dtpTo->setDate(c.to);
+        QTest::keyClick(w->txtDealerName, Qt::Key_F8);
+        ASSERT_FALSE(msgs().messages.empty()) << c.told;
+        EXPECT_EQ(msgs().last(), c.told);
+        EXPECT_EQ(QApplication::focusWidget(), w->dtpFrom);
+        EXPECT_EQ(cell(w->msgSalesDisposal, 2, 1), "") << c.told;
+        EXPECT_EQ(w->txtTotalSalesTax->text(), "") << c.told;
+        EXPECT_TRUE(w->cmdREfresh->isEnabled() && w->cmdClose->isEnabled());
+    }
 }
 
 TEST_P(Form10WindowTest, TheParticularsAreKeptPerSchemeAndComputer)
@@ -210,4 +227,65 @@ TEST_P(Form10WindowTest, TheGridEditorsMoveWithEnter)
     QTest::keyClicks(w->txtNavTabE, "a5x0");
     EXPECT_EQ(cell(tax, 1, 1), "50");
     EXPECT_EQ(w->txtNetTaxCreditable->text(), "0.00");
+}
+
+// In the main window's work area, beside another window: F8 says it read the books (most of the
+// return lies on pages not in sight), and Ctrl+Tab and Ctrl+Shift+Tab turn the return's pages
+// instead of leaving for the other window. Both returns, through the frame they share.
+TEST_P(Form10WindowTest, RefreshSaysItReadTheBooksAndCtrlTabTurnsThePagesInTheWorkArea)
+{
+    vat::registerWindows();
+    vatbooks::Build(db());
+    for (const char* cls : {"frmVATForm10", "frmVATForm10BANG"}) {
+        SCOPED_TRACE(cls);
+        QMdiArea area;
+        area.resize(1300, 740);
+        area.addSubWindow(new QLineEdit)->show();  // the Explorer, say
+        auto* w = qobject_cast<vat::VatReturnFrame*>(sd::openRegisteredWindow({QString::fromLatin1(cls)}));
+        ASSERT_TRUE(w);
+        QMdiSubWindow* sub = area.addSubWindow(w);
+        sub->show();
+        area.show();
+        QApplication::setActiveWindow(&area);
+        area.setActiveSubWindow(sub);
+        w->dtpFrom->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->dtpFrom->hasFocus(); }, 5000));
+
+        sdtest::Notices notices;
+        QTest::keyClick(w->dtpFrom, Qt::Key_F8);
+        EXPECT_EQ(notices.seen, QStringList({"Refresh: " + w->windowTitle() +
+                                             " is filled from the books for 01-Jun-2026 to 30-Jun-2026."}));
+
+        const int first = w->tabMain->currentIndex();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(area.activeSubWindow(), sub);
+        EXPECT_EQ(w->tabMain->currentIndex(), first + 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(area.activeSubWindow(), sub);
+        EXPECT_EQ(w->tabMain->currentIndex(), first);
+    }
+}
+
+TEST_P(Form10WindowTest, TheSalesAndPurchaseGridsOpenLaidOutAsTheFormIs)
+{
+    // Twips as the screen shows them: 15 a pixel.
+    const auto px = [](int twips) { return twips / 15; };
+    auto w = open();
+    const QTableWidget* sales = w->findChild<QTableWidget*>("msgSalesDisposal");
+    const QTableWidget* purchases = w->findChild<QTableWidget*>("msgPurchases");
+    ASSERT_TRUE(sales && purchases);
+    const int salesWidths[] = {1750, 1275, 1140, 600, 975, 870, 750, 975, 990};
+    for (int c = 0; c < 9 && c < sales->columnCount(); ++c)
+        EXPECT_EQ(sales->columnWidth(c), px(salesWidths[c])) << "sales column " << c;
+    EXPECT_GE(sales->horizontalHeader()->height(), px(690));
+    // The form's rows 1, 2, 6, 7 (500) and 5 (800) under the heading.
+    for (const auto& [row, height] : {std::pair{0, 500}, {1, 500}, {5, 500}, {6, 500}, {4, 800}})
+        if (row < sales->rowCount())
+            EXPECT_EQ(sales->rowHeight(row), px(height)) << "sales row " << row + 1;
+    const int purchaseWidths[] = {870, 1275, 1320, 1005, 855, 960, 1215, 1060};
+    for (int c = 1; c <= 8 && c < purchases->columnCount(); ++c)
+        EXPECT_EQ(purchases->columnWidth(c), px(purchaseWidths[c - 1])) << "purchase column " << c;
+    if (purchases->columnCount() > 9)
+        EXPECT_TRUE(purchases->isColumnHidden(9));
+    EXPECT_GE(purchases->horizontalHeader()->height(), px(1275));
 }

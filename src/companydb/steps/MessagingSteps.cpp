@@ -1,5 +1,8 @@
-// Rows of the SMS texts.
+// Rows of the SMS texts, and the secrets of the mail and the SMS gateway stored sealed.
 #include "companydb/steps/Steps.h"
+
+#include "core/Settings.h"
+#include "core/messaging/SmsSchemes.h"
 
 namespace companydb::steps {
 
@@ -28,6 +31,14 @@ SchemaSteps messaging()
                  if (!db.first(QStringLiteral("SELECT 1 FROM tblSMSTemplates WHERE SMSTemplateID = ?"), {id}))
                      db.exec(QStringLiteral("INSERT INTO tblSMSTemplates (SMSTemplateID, ApprovalID, SMSText) VALUES (?, '0', ?)"),
                              {id, QString::fromUtf8(text)});
+         }},
+        // The mail password, the gateway accounts' keys and the gateway URLs (which carry their
+        // keys) were stored in clear, readable by any read of their tables: sealed in place.
+        {"messaging.002 secrets stored sealed",
+         {},
+         [](sd::Db& db) {
+             mdlMain::SealSecretSettings(db);
+             messaging::SealSchemeUrls(db);
          }},
     };
 }

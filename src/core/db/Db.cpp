@@ -24,6 +24,7 @@ QAtomicInt gCommitDrop(0);
 namespace {
 QAtomicInt gConnectionCounter;
 QAtomicInt gLockWaitMs(15000);
+QAtomicInt gReadTimeLimitMs(120000);
 
 // The C library hands freed memory at the top of the heap back to the system once it passes a
 // threshold that it keeps adjusting; every save then faults the same pages in again (an SQLite
@@ -49,6 +50,13 @@ bool validSchemaName(const QString& s)
 void Db::setLockWaitMs(int ms) { gLockWaitMs.storeRelaxed(qMax(0, ms)); }
 qint64 Db::totalRoundTrips() { return dbi::gRoundTrips.loadRelaxed(); }
 int Db::lockWaitMs() { return gLockWaitMs.loadRelaxed(); }
+void Db::setReadTimeLimitMs(int ms) { gReadTimeLimitMs.storeRelaxed(qMax(1, ms)); }
+int Db::readTimeLimitMs() { return gReadTimeLimitMs.loadRelaxed(); }
+QString Db::readTimeLimitMessage()
+{
+    return QStringLiteral("The query ran longer than %1 seconds and was stopped; nothing was changed.")
+        .arg(QString::number(readTimeLimitMs() / 1000.0, 'g', 4));
+}
 
 QString dbTypeName(Engine e) { return e == Engine::SQLite ? QStringLiteral("SQLite") : QStringLiteral("PostgreSQL"); }
 
@@ -410,6 +418,22 @@ QString firstWord(const QString& sql)
 }
 }  // namespace
 
+namespace {
+// Functions that reach past the company's tables from a read: the server's files and programs,
+// other connections (which could write), sessions of other users, and texts run as queries that
+// would hide any of these from this check. Quotes around a name do not hide it.
+bool reachesPastTables(const QString& sql)
+{
+    static const QRegularExpression names(
+        QStringLiteral("\\b(pg_read_file|pg_read_binary_file|pg_ls_\\w+|pg_stat_file|pg_file_\\w+|pg_logdir_ls|"
+                       "pg_current_logfile|lo_import|lo_export|dblink\\w*|pg_terminate_backend|pg_cancel_backend|"
+                       "pg_reload_conf|pg_rotate_logfile|pg_promote|query_to_xml\\w*|ts_stat|pg_signal_backend)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression escaped(QStringLiteral("(?<!\\w)U&[\"']"), QRegularExpression::CaseInsensitiveOption);
+    return QString(sql).remove(u'"').contains(names) || sql.contains(escaped);
+}
+}  // namespace
+
 QString Db::readOnlyRefusal()
 {
     return QStringLiteral("This query would change the company's data. A report query may only read; nothing was changed.");
@@ -427,27 +451,28 @@ void Db::eachReadOnly(const QString& sql, const Params& params, const std::funct
         sqliteEachReadOnly(sql, params, fn);
         return;
     }
+    if (reachesPastTables(sql))
+        throw DbError(DbError::Kind::Other,
+                      QStringLiteral("A query here reads the company's tables only: functions that read the server's "
+                                     "files or reach other connections are refused. Nothing was run."),
+                      QString(), sql);
     // The server refuses any change inside a read-only transaction, and a text of several
-    // statements as a prepared one; the transaction is rolled back whatever the statement did.
-    exec(QStringLiteral("BEGIN READ ONLY"));
+    // statements as a prepared one. The session is the read's own and ends with it: what a
+    // read-only transaction still lets a statement take for the session goes with it, never into
+    // the company's connection where other computers' saves would wait on it.
+    std::unique_ptr<Db> reader(new Db(cfg_));
+    reader->connect();
+    reader->exec(QStringLiteral("BEGIN READ ONLY"));
+    reader->exec(QStringLiteral("SET LOCAL statement_timeout = %1").arg(readTimeLimitMs()));
     try {
-        eachAsSent(sql, params, fn);
+        reader->eachAsSent(sql, params, fn);
     } catch (const DbError& e) {
-        try {
-            exec(QStringLiteral("ROLLBACK"));
-        } catch (const DbError&) {
-        }
         if (e.kind() == DbError::Kind::ReadOnly)
             throw DbError(DbError::Kind::ReadOnly, readOnlyRefusal(), e.nativeCode(), sql);
-        throw;
-    } catch (...) {
-        try {
-            exec(QStringLiteral("ROLLBACK"));
-        } catch (const DbError&) {
-        }
+        if (e.nativeCode() == QLatin1String("57014"))
+            throw DbError(DbError::Kind::Other, readTimeLimitMessage(), e.nativeCode(), sql);
         throw;
     }
-    exec(QStringLiteral("ROLLBACK"));
 }
 
 std::optional<Row> Db::first(const QString& sql, const Params& params)

@@ -181,10 +181,13 @@ public:
     // long report): on PostgreSQL the rows are handed on as the server sends them, not once all
     // have come.
     void eachAsSent(const QString& sql, const Params& params, const std::function<bool(const Row&)>& fn);
-    // A statement a user wrote (a designed report's query), run so that it can only read: one
-    // statement, refused before it changes anything when it would write (DbError::Kind::ReadOnly).
-    // SQLite lets only reads be prepared; PostgreSQL runs it in a read-only transaction of its own,
-    // rolled back afterwards. Not inside a unit of work.
+    // A statement a user wrote (a designed report's query, the console's query analyser), run so
+    // that it can only read: one statement, refused before it changes anything when it would write
+    // (DbError::Kind::ReadOnly), stopped after readTimeLimitMs(). SQLite lets only reads be
+    // prepared; PostgreSQL runs it in a read-only transaction on a session of its own, ended
+    // afterwards, so that nothing it takes in a session (an advisory lock, a setting, a LISTEN, a
+    // temporary table) outlives it, and refuses the functions that reach past the company's
+    // tables (server files, other connections). Not inside a unit of work.
     void eachReadOnly(const QString& sql, const Params& params, const std::function<bool(const Row&)>& fn);
     static QString readOnlyRefusal();
     // A write whose result nobody reads (INSERT, UPDATE or DELETE without RETURNING). On PostgreSQL
@@ -351,6 +354,11 @@ public:
     // afterwards take a new value (tests shorten it).
     static void setLockWaitMs(int ms);
     static int lockWaitMs();
+    // How long a statement run through eachReadOnly may take before it is stopped (2 min; tests
+    // shorten it), and what the user is told then.
+    static void setReadTimeLimitMs(int ms);
+    static int readTimeLimitMs();
+    static QString readTimeLimitMessage();
 
     // Statements sent to the engine: on PostgreSQL each is one round trip to the server (a text
     // prepared for the first time on a connection costs one more), and so is each message of

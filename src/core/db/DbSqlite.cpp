@@ -4,6 +4,7 @@
 
 #include "core/db/SqliteText.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -395,7 +396,28 @@ void Db::sqliteEachReadOnly(const QString& sql, const Params& params, const std:
         throw DbError(DbError::Kind::Other, QStringLiteral("Only one statement can be run at a time."), QString(), sql);
     if (!reads)
         throw DbError(DbError::Kind::ReadOnly, readOnlyRefusal(), QString(), sql);
-    sqliteRun(sql, params, [&fn](SqliteStatement& s) { return fn(sqliteRow(s)); });
+    // A read that runs past its time is interrupted between the engine's steps.
+    QElapsedTimer clock;
+    clock.start();
+    struct Limit {
+        QElapsedTimer* clock;
+        qint64 ms;
+    } limit{&clock, readTimeLimitMs()};
+    sqlite3_progress_handler(
+        sqlite_, 10000, [](void* p) { return static_cast<Limit*>(p)->clock->hasExpired(static_cast<Limit*>(p)->ms) ? 1 : 0; },
+        &limit);
+    try {
+        sqliteRun(sql, params, [&fn](SqliteStatement& s) { return fn(sqliteRow(s)); });
+    } catch (const DbError& e) {
+        sqlite3_progress_handler(sqlite_, 0, nullptr, nullptr);
+        if (e.nativeCode() == QString::number(SQLITE_INTERRUPT))
+            throw DbError(DbError::Kind::Other, readTimeLimitMessage(), e.nativeCode(), sql);
+        throw;
+    } catch (...) {
+        sqlite3_progress_handler(sqlite_, 0, nullptr, nullptr);
+        throw;
+    }
+    sqlite3_progress_handler(sqlite_, 0, nullptr, nullptr);
 }
 
 }  // namespace sd

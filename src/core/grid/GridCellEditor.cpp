@@ -492,8 +492,13 @@ bool EditorKeyDown(QTableWidget* grid, int& KeyCode, int& Shift, int mode, const
     case Qt::Key_Enter:
         if (alt || ctrl)
             return false;
-        if (!(shift ? previous(grid, s, row, col, editors) : next(grid, s, row, col, editors)))
+        if (!(shift ? previous(grid, s, row, col, editors) : next(grid, s, row, col, editors))) {
             commit(grid, s);
+            if (!shift && !s->options.addRowAtEnd && s->options.enterPastEndMovesOn) {
+                const QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+                tabOutOf(grid, s, &tab);
+            }
+        }
         return true;
     case Qt::Key_Delete:
         if (!alt || !s->options.allowRemoveRow)

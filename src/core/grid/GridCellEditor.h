@@ -40,6 +40,7 @@ inline const QString kKeyHelp = QStringLiteral(
 // Per-grid choices; the defaults suit the voucher grids.
 struct Options {
     bool addRowAtEnd = true;        // Enter (or Alt+Down) past the last row adds an empty line
+    bool enterPastEndMovesOn = false;  // without addRowAtEnd: Enter past the last row leaves as Tab does
     bool plainArrowsMove = false;   // Up/Down, and Left/Right at the text's edge, move without Alt
     bool allowRemoveRow = true;     // Alt+Delete removes the current line
     // A line still missing what it needs (a quantity for its item): the column Enter goes back to

@@ -1,6 +1,7 @@
 #include "core/messaging/BulkSms.h"
 
 #include "core/messaging/SmsGateway.h"
+#include "core/messaging/SmsSchemes.h"
 #include "core/users/Permission.h"
 
 #include <QSqlQuery>
@@ -34,6 +35,19 @@ QString CollectNumbers(const QVector<const BulkCustomer*>& ticked, bool mobileFi
     return out;
 }
 
+BulkRecipients Recipients(const QString& numbersBox, const QVector<const BulkCustomer*>& ticked, bool mobileFirst,
+                          bool phoneFirst)
+{
+    BulkRecipients r;
+    for (const QString& n : numbersBox.split(u',', Qt::SkipEmptyParts))
+        if (!n.trimmed().isEmpty())
+            r.numbers << n.trimmed();
+    for (const BulkCustomer* c : ticked)
+        if (CollectNumbers({c}, mobileFirst, phoneFirst).remove(u',').trimmed().isEmpty())
+            r.without << (c->alias.trimmed().isEmpty() ? c->name : c->alias);
+    return r;
+}
+
 QString MessageCount(const QString& message)
 {
     const qsizetype chars = message.toUcs4().size();
@@ -60,8 +74,8 @@ BulkGateway ReadBulkGateway(sd::Db& db)
     if (!r)
         return g;
     g.found = true;
-    g.api = r->text(QStringLiteral("APIString"));
-    g.balanceApi = r->text(QStringLiteral("BalanceAPI"));
+    g.api = SchemeUrl(r->text(QStringLiteral("APIString")));
+    g.balanceApi = SchemeUrl(r->text(QStringLiteral("BalanceAPI")));
     return g;
 }
 

@@ -22,6 +22,15 @@ QVector<BulkCustomer> BulkCustomers(sd::Db& db);
 // (mobileFirst wins when both are set); neither takes nothing.
 QString CollectNumbers(const QVector<const BulkCustomer*>& ticked, bool mobileFirst, bool phoneFirst);
 
+// The numbers a send goes to: those of the numbers box (separated by ","), and the ticked
+// customers for whom the two choices take no number, by their short names.
+struct BulkRecipients {
+    QStringList numbers;
+    QStringList without;
+};
+BulkRecipients Recipients(const QString& numbersBox, const QVector<const BulkCustomer*>& ticked, bool mobileFirst,
+                          bool phoneFirst);
+
 // "Chars in message N No of Messages M": one message per started 120 characters, so 120 make 2.
 QString MessageCount(const QString& message);
 

@@ -127,9 +127,9 @@ GatewaySettings ReadGatewaySettings(sd::Db& db)
     GatewaySettings s;
     s.creditsHost = get(settingkeys::CreditsHost).trimmed();
     s.creditsUser = get(settingkeys::CreditsUser);
-    s.creditsPassword = get(settingkeys::CreditsPassword);
+    s.creditsPassword = mdlMain::SecretSetting(db, settingkeys::CreditsPassword);
     s.bulkCreditsHost = get(settingkeys::BulkCreditsHost).trimmed();
-    s.bulkApiKey = get(settingkeys::BulkApiKey);
+    s.bulkApiKey = mdlMain::SecretSetting(db, settingkeys::BulkApiKey);
     s.providerName = get(settingkeys::ProviderName).trimmed();
     s.startPage = get(settingkeys::StartPage).trimmed();
     s.testNumber = get(settingkeys::TestNumber).trimmed();
@@ -151,7 +151,7 @@ QString BulkCreditsUrl(const GatewaySettings& s)
                                            encoded(s.bulkApiKey) + QStringLiteral("&format=XML"));
 }
 
-QString AnswerText(const sd::http::Response& r, int timeoutSeconds)
+QString AnswerText(const sd::http::Response& r, int timeoutSeconds, const QString& url)
 {
     if (r.answered) {
         const QString page = QString::fromUtf8(r.body);
@@ -159,11 +159,24 @@ QString AnswerText(const sd::http::Response& r, int timeoutSeconds)
                                     : QStringLiteral("The SMS gateway refused the request with status %1:").arg(r.status);
         return head + QStringLiteral("\n\n") + page;
     }
+    const QUrl u(url.trimmed());
+    QString where = sd::http::ShownHost(u.host());
+    if (u.port() > 0)
+        where += u':' + QString::number(u.port());
     if (r.timedOut)
-        return QStringLiteral("The SMS gateway did not answer within %1 seconds.").arg(timeoutSeconds);
+        return QStringLiteral("The SMS gateway %1 did not answer within %2 seconds: try again later.").arg(where).arg(timeoutSeconds);
+    if (r.badAddress || where.isEmpty())
+        return QStringLiteral("The SMS gateway's address is not a web address: it must begin with http:// or https:// "
+                              "and name the gateway's host. Check the address in the SMS scheme.");
+    if (r.hostNotFound)
+        return QStringLiteral("The SMS gateway's host %1 could not be found: check the address in the SMS scheme and "
+                              "this computer's network.")
+            .arg(where);
     if (r.unreachable)
-        return QStringLiteral("The SMS gateway could not be reached (%1).").arg(MaskSecrets(r.error));
-    return QStringLiteral("The SMS gateway could not be asked (%1).").arg(MaskSecrets(r.error));
+        return QStringLiteral("The SMS gateway %1 could not be reached: check the address and port in the SMS scheme, and "
+                              "this computer's network.")
+            .arg(where);
+    return QStringLiteral("The SMS gateway %1 could not be asked: check the address in the SMS scheme.").arg(where);
 }
 
 }  // namespace messaging

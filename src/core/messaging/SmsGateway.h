@@ -65,8 +65,13 @@ GatewaySettings ReadGatewaySettings(sd::Db& db);
 QString CreditsUrl(const GatewaySettings& s);      // /api/credits.php?username=..&password=..
 QString BulkCreditsUrl(const GatewaySettings& s);  // /api/v3/index.php?method=account.credits&api_key=..&format=XML
 
-// What the window shows of the gateway's answer: its status and its page as plain text, or
-// why there is none (refused, silent within the time limit).
-QString AnswerText(const sd::http::Response& r, int timeoutSeconds);
+// What the window shows of the gateway's answer to url: its status and its page as plain text,
+// or why there is none in words the user can act on (the address to check, the host that was
+// not found or did not answer). libcurl's own words are for the log, not here.
+QString AnswerText(const sd::http::Response& r, int timeoutSeconds, const QString& url);
+
+// What a balance test says when the scheme has no balance URL.
+inline const QString kNoBalanceAddress = QStringLiteral("This SMS scheme has no balance address: put the gateway's "
+                                                        "balance URL in the Balance API tab.");
 
 }  // namespace messaging

@@ -1,6 +1,7 @@
 #include "core/messaging/SmsSchemes.h"
 
 #include "core/Ids.h"
+#include "core/Secrets.h"
 #include "core/users/Permission.h"
 
 namespace messaging {
@@ -32,8 +33,8 @@ std::optional<SmsScheme> LoadScheme(sd::Db& db, qint64 id)
         s.senderCompany = r.text(QStringLiteral("SenderCompany"));
         s.productName = r.text(QStringLiteral("productName"));
         s.mobileNumber = r.text(QStringLiteral("MobileNUmber"));
-        s.api = r.text(QStringLiteral("APIString"));
-        s.balanceApi = r.text(QStringLiteral("BalanceAPI"));
+        s.api = SchemeUrl(r.text(QStringLiteral("APIString")));
+        s.balanceApi = SchemeUrl(r.text(QStringLiteral("BalanceAPI")));
         SchemeRow row;
         row.scenarioNumber = r.integer(QStringLiteral("SendingScenarioID"));
         row.scenario = r.text(QStringLiteral("SendingScenario"));
@@ -64,7 +65,8 @@ qint64 SaveScheme(sd::Db& db, const SmsScheme& scheme, bool editMode)
                                "SendingScenario, SMSTemplate, MobileNUmber, APIString, SendingScenarioID, ApprovalID, "
                                "VchTypeID, BalanceAPI) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 {id, scheme.name, scheme.senderCompany, scheme.productName, r.scenario, r.text, scheme.mobileNumber,
-                 scheme.api, r.scenarioNumber, TemplateNumber(r.approvalID), r.vchTypeID, scheme.balanceApi});
+                 sd::secrets::Seal(scheme.api), r.scenarioNumber, TemplateNumber(r.approvalID), r.vchTypeID,
+                 sd::secrets::Seal(scheme.balanceApi)});
         ++saved;
     }
     // The log names the scheme and its texts, never its gateway URLs: they carry the keys.
@@ -73,6 +75,27 @@ qint64 SaveScheme(sd::Db& db, const SmsScheme& scheme, bool editMode)
                            QString::number(id));
     tx.commit();
     return id;
+}
+
+QString SchemeUrl(const QString& stored)
+{
+    return sd::secrets::Opened(stored);
+}
+
+int SealSchemeUrls(sd::Db& db)
+{
+    int sealed = 0;
+    for (const sd::Row& r : db.rows(QStringLiteral("SELECT ID, APIString, BalanceAPI FROM tbltransSMSScheme"))) {
+        const QString api = r.text(QStringLiteral("APIString"));
+        const QString balance = r.text(QStringLiteral("BalanceAPI"));
+        auto inClear = [](const QString& url) { return !url.isEmpty() && !sd::secrets::Unseal(url); };
+        if (!inClear(api) && !inClear(balance))
+            continue;
+        db.exec(QStringLiteral("UPDATE tbltransSMSScheme SET APIString = ?, BalanceAPI = ? WHERE ID = ?"),
+                {sd::secrets::Seal(SchemeUrl(api)), sd::secrets::Seal(SchemeUrl(balance)), r.id(QStringLiteral("ID"))});
+        ++sealed;
+    }
+    return sealed;
 }
 
 int SetSchemeForAllCustomers(sd::Db& db, qint64 schemeID, const QString& schemeName)

@@ -20,6 +20,8 @@ struct SchemeRow {
     QString vchTypeName;
 };
 
+// The gateway URLs carry the account's key: they are stored sealed (core/Secrets.h) and read
+// through SchemeUrl, so no read of the table shows them.
 struct SmsScheme {
     qint64 id = 0;
     QString name, senderCompany, productName, mobileNumber, api, balanceApi;
@@ -35,6 +37,11 @@ std::optional<SmsScheme> LoadScheme(sd::Db& db, qint64 id);
 // row with a scenario written, the log row. Returns the scheme's id. A second text for one
 // scenario and voucher type fails the unit on the table's key.
 qint64 SaveScheme(sd::Db& db, const SmsScheme& scheme, bool editMode);
+
+// A stored gateway URL (APIString, BalanceAPI) as the gateway is asked it.
+QString SchemeUrl(const QString& stored);
+// Seals every gateway URL stored in clear (the schema step); how many rows were.
+int SealSchemeUrls(sd::Db& db);
 
 // Every customer ledger (account group 10) takes the scheme, with a log row. Returns how many.
 int SetSchemeForAllCustomers(sd::Db& db, qint64 schemeID, const QString& schemeName);

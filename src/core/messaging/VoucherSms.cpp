@@ -1,6 +1,7 @@
 #include "core/messaging/VoucherSms.h"
 
 #include "core/messaging/SmsGateway.h"
+#include "core/messaging/SmsSchemes.h"
 
 namespace messaging {
 
@@ -43,7 +44,7 @@ VoucherSms PrepareVoucherSms(sd::Db& db, SMSTagData& tags, qint64 ledgerID, cons
 
     const QString text = row->text(QStringLiteral("SMSTemplate"));
     const QString schemeMobile = row->text(QStringLiteral("MobileNUmber"));
-    const QString api = row->text(QStringLiteral("APIString"));
+    const QString api = SchemeUrl(row->text(QStringLiteral("APIString")));
     if (!providerName.isEmpty() && api.toUpper().contains(providerName.toUpper())) {
         out.outcome = VoucherSms::Outcome::NoWorkingKey;
         return out;

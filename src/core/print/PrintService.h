@@ -4,6 +4,8 @@
 // printing area installs the engines at start-up; without them the service says plainly that
 // printing is not available and reports nothing printed.
 
+#include "core/ui/WindowRegistry.h"
+
 #include <QComboBox>
 #include <QPointer>
 #include <QString>
@@ -25,6 +27,9 @@ struct PrintJob {
     bool design = false;    // opened for designing the scheme (the voucher's "Test Print")
     bool mail = false;      // the bill mailed as PDF to mailTo (asked for when empty)
     QString mailTo;
+    // Set: a mail's outcome is handed here instead of told (a window mailing many bills tells
+    // them together).
+    std::function<void(const sd::BillMailed&)> mailed;
     // The calling window's scheme list: a scheme saved under a new name is added to it, a
     // deleted one taken out.
     QPointer<QComboBox> schemeList;

@@ -151,6 +151,7 @@ private:
             return QString::number(n);
         }
         case BandControl::Image:
+        case BandControl::Line:
             return QString();
         }
         return QString();
@@ -341,7 +342,7 @@ QStringList BandedReportText(const BandedReport& report, const std::vector<Bande
             });
             QStringList cells;
             for (const size_t c : order)
-                if (band.controls[c].visible && band.controls[c].kind != BandControl::Image)
+                if (band.controls[c].visible && band.controls[c].kind != BandControl::Image && band.controls[c].kind != BandControl::Line)
                     cells << pb.texts[static_cast<qsizetype>(c)];
             lines << cells.join(u'\t');
         }

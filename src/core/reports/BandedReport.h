@@ -17,7 +17,7 @@
 namespace reports {
 
 struct BandControl {
-    enum Kind { Label, Field, Sum, Count, Image, PageNumber };
+    enum Kind { Label, Field, Sum, Count, Image, PageNumber, Line };  // a line: a rule across its width, at its top
     Kind kind = Label;
     QString name;     // lblCompanyName, txtBillAmt, ...
     QString field;    // the column a field, sum or count reads

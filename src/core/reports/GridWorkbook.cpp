@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QHash>
+#include <algorithm>
 #include <stdexcept>
 #include <xlsxwriter.h>
 
@@ -141,6 +142,8 @@ void WriteGridWorkbook(const reports::ReportTable& Grid, const QString& Title1, 
     worksheet_merge_range(ws, 1, 0, 1, 7, Title2.toUtf8().constData(), title(11));
     Formats formats(wb);
     const QString textFormat = QStringLiteral("@");
+    lxw_format* rule = workbook_add_format(wb);
+    format_set_bottom(rule, LXW_BORDER_THIN);
     // The columns the grid shows, side by side: its hidden keys and working columns stay out.
     QVector<int> shown;
     for (int c = 0; c < Grid.columnCount(); ++c)
@@ -152,13 +155,20 @@ void WriteGridWorkbook(const reports::ReportTable& Grid, const QString& Title1, 
                              nullptr);
         formatOf << columnFormat(Grid, shown[i]);
     }
+    // What the grid shows: a row it hides (no height) stays out, a rule is drawn as a line.
+    lxw_row_t row = 3;
     for (int r = 0; r < Grid.rowCount(); ++r) {
-        const lxw_row_t row = static_cast<lxw_row_t>(r + 3);
+        if (r > 0 && Grid.row(r).height == 0)
+            continue;
         for (int i = 0; i < shown.size(); ++i) {
             const int c = shown[i];
             const lxw_col_t col = static_cast<lxw_col_t>(i);
             const QString text = Grid.text(r, c);
             const reports::CellStyle& style = Grid.style(r, c);
+            if (r > 0 && IsRuleText(text)) {
+                worksheet_write_blank(ws, row, col, rule);
+                continue;
+            }
             double v = 0;
             // A figure of a column of figures (aligned right) or one with decimals (an amount, a
             // quantity, a rate) is a number the spreadsheet adds up, in the column's format; a
@@ -178,6 +188,7 @@ void WriteGridWorkbook(const reports::ReportTable& Grid, const QString& Title1, 
                     worksheet_write_string(ws, row, col, trimmed.toUtf8().constData(), f);
             }
         }
+        ++row;
     }
     closeWorkbook(wb, Path);
 }
@@ -217,6 +228,12 @@ void WriteTextSheet(const TextSheet& Sheet, const QString& Path)
         ++row;
     }
     closeWorkbook(wb, Path);
+}
+
+bool IsRuleText(QStringView text)
+{
+    const QStringView t = text.trimmed();
+    return t.size() > 1 && std::all_of(t.begin(), t.end(), [](QChar c) { return c == u'_'; });
 }
 
 }  // namespace mdlReports

@@ -11,12 +11,15 @@
 namespace mdlReports {
 
 // Writes a report table as a sheet: the first title merged over A1:H1 (15 pt bold, centred), the
-// second over A2:H2 (11 pt bold), then grid row r in sheet row r + 4 (the heading row in row 4).
-// Only the columns the grid shows are written, side by side, each as wide as its twips / 150. A
+// second over A2:H2 (11 pt bold), then the grid's rows from sheet row 4 (the heading row). Only
+// what the grid shows is written: its shown columns, side by side, each as wide as its twips /
+// 150, its rows but those it hides, and a rule (a cell of underscores) as a line under the row. A
 // figure below the heading, in a column aligned right or with decimals, is written as a number in
 // its column's format (the most decimals its figures show, grouped when they are: "1,500.50" as
 // #,##0.00), so the spreadsheet adds a column up; any other whole number stays text; texts are
 // trimmed; the cells' fonts go with them. Throws std::runtime_error on failure.
+// A rule drawn across a grid is a cell of underscores: a line, not a text.
+bool IsRuleText(QStringView text);
 void WriteGridWorkbook(const reports::ReportTable& Grid, const QString& Title1, const QString& Title2,
                        const QString& Path);
 // A table of texts laid out on one sheet: the title merged and centred over the table's columns

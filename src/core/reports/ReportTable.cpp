@@ -3,6 +3,7 @@
 #include "core/Helpers.h"
 
 #include <QHash>
+#include <QImage>
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
@@ -464,6 +465,7 @@ void ReportTable::insertRow(int r)
     r = std::clamp(r, 0, rowCount());
     rows_.insert(static_cast<size_t>(r), 1);
     cells_.insert(cellIndex(r, 0), columns_.size());
+    shiftPictures(r, 1);
 }
 
 void ReportTable::removeRow(int r)
@@ -474,6 +476,34 @@ void ReportTable::removeRow(int r)
         dropText(cells_[cellIndex(r, c)]);
     rows_.erase(static_cast<size_t>(r), 1);
     cells_.erase(cellIndex(r, 0), columns_.size());
+    for (int c = 0; c < columnCount(); ++c)
+        pictures_.erase({r, c});
+    shiftPictures(r + 1, -1);
+}
+
+const CellPicture* ReportTable::picture(int r, int c) const
+{
+    const auto at = pictures_.find({r, c});
+    return at == pictures_.end() ? nullptr : &at->second;
+}
+
+void ReportTable::setPicture(int r, int c, CellPicture picture)
+{
+    cellAt(r, c);  // a cell outside the table is refused as a text would be
+    if (!picture.image || picture.image->isNull())
+        pictures_.erase({r, c});
+    else
+        pictures_[{r, c}] = std::move(picture);
+}
+
+void ReportTable::shiftPictures(int fromRow, int by)
+{
+    if (pictures_.empty())
+        return;
+    std::map<std::pair<int, int>, CellPicture> moved;
+    for (auto& [cell, p] : pictures_)
+        moved[{cell.first >= fromRow ? cell.first + by : cell.first, cell.second}] = std::move(p);
+    pictures_ = std::move(moved);
 }
 
 void ReportTable::appendRows(const ReportTable& from, int first, int last)
@@ -487,6 +517,9 @@ void ReportTable::appendRows(const ReportTable& from, int first, int last)
     for (int r = first; r <= last; ++r) {
         const int to = addRow();
         rows_[static_cast<size_t>(to)] = from.rows_[static_cast<size_t>(r)];
+        for (int c = 0; c < columns; ++c)
+            if (const CellPicture* p = from.picture(r, c))
+                pictures_[{to, c}] = *p;
         for (int c = 0; c < columns; ++c) {
             const CellRef& source = from.cells_[from.cellIndex(r, c)];
             CellRef& cell = cells_[cellIndex(to, c)];
@@ -507,6 +540,8 @@ ReportTable ReportTable::slice(int first, int last) const
     out.helpContext = helpContext;
     out.viewWidth = viewWidth;
     out.backColor = backColor;
+    out.gridColor = gridColor;
+    out.gridColorFixed = gridColorFixed;
     out.wordWrap = wordWrap;
     out.fixedRows = fixedRows;
     out.bands = bands;
@@ -528,6 +563,10 @@ void ReportTable::swapColumns(int a, int b)
     std::swap(columns_[static_cast<size_t>(a)], columns_[static_cast<size_t>(b)]);
     for (int r = 0; r < rowCount(); ++r)
         std::swap(cells_[cellIndex(r, a)], cells_[cellIndex(r, b)]);
+    std::map<std::pair<int, int>, CellPicture> moved;
+    for (auto& [cell, p] : pictures_)
+        moved[{cell.first, cell.second == a ? b : cell.second == b ? a : cell.second}] = std::move(p);
+    pictures_ = std::move(moved);
 }
 
 void ReportTable::moveColumn(int from, int to)
@@ -549,6 +588,18 @@ void ReportTable::moveColumn(int from, int to)
         for (int c = 0; c < columnCount(); ++c)
             cells_[cellIndex(r, c)] = line[static_cast<size_t>(c)];
     }
+    std::map<std::pair<int, int>, CellPicture> moved;
+    for (auto& [cell, p] : pictures_) {
+        int c = cell.second;
+        if (c == from)
+            c = to;
+        else if (from < to && c > from && c <= to)
+            --c;
+        else if (from > to && c >= to && c < from)
+            ++c;
+        moved[{cell.first, c}] = std::move(p);
+    }
+    pictures_ = std::move(moved);
 }
 
 void ReportTable::setFormatString(const QString& format)
@@ -560,6 +611,8 @@ void ReportTable::setFormatString(const QString& format)
         QString caption = parts[c];
         if (!caption.isEmpty() && (caption[0] == u'<' || caption[0] == u'>' || caption[0] == u'^')) {
             column(c).align = caption[0];
+            // A mark places the text in the middle of its cell, as the grid's format does.
+            column(c).printAlign = caption[0] == u'<' ? 1 : caption[0] == u'^' ? 4 : 7;
             caption.remove(0, 1);
         }
         setCaption(c, caption);

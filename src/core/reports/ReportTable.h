@@ -15,9 +15,13 @@
 #include <QStringView>
 #include <QVariant>
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
+
+class QImage;
 
 #include "core/reports/TableBlocks.h"
 
@@ -44,6 +48,18 @@ struct Column {
     bool hidden = false;
     bool merge = false;  // equal texts down the column print as one cell (with the table's mergeCells)
     QVariant colData;
+    // Where a print puts a cell's text, as the grid's alignment values: 0 left top, 1 left middle,
+    // 2 left bottom, 3..5 centred, 6..8 right; 9 general: right at the top when the column holds
+    // only figures and dates, else left at the top. -1: as align says, in the middle of the cell,
+    // and general while align was never given ('<' and no mark of a format string).
+    int printAlign = -1;
+};
+
+// A picture shown in a cell, placed as the grid places it: 0..2 at the left, 3..5 centred, 6..8 at
+// the right; 1, 4, 7 in the middle, 2, 5, 8 at the bottom, the others at the top.
+struct CellPicture {
+    std::shared_ptr<const QImage> image;
+    int alignment = 0;
 };
 
 // A row's own settings; its cells are the table's.
@@ -87,6 +103,9 @@ public:
     int viewWidth = 19000;
     // Back colour of the whole grid (BackColorBkg) when styled.
     std::optional<qint64> backColor;
+    // The colours of the lines between the cells and between the heading cells (0xBBGGRR);
+    // empty: the grid's own, light grey and black.
+    std::optional<qint64> gridColor, gridColorFixed;
     // Texts longer than their cells go on over more lines of the cell.
     bool wordWrap = false;
     // Heading rows at the top that do not scroll (row 0 at least).
@@ -126,6 +145,11 @@ public:
     void setStyle(int r, int c, const CellStyle& style);
     // Cells first..last of row r given one look, found once for all of them.
     void setStyle(int r, int first, int last, const CellStyle& style);
+
+    // The picture of a cell (nullptr: none); an empty image takes it away. It moves with its row.
+    const CellPicture* picture(int r, int c) const;
+    void setPicture(int r, int c, CellPicture picture);
+    bool hasPictures() const { return !pictures_.empty(); }
 
     // Rows appended at the end (empty, with as many cells as columns) or inserted before row r.
     int addRow();
@@ -227,6 +251,9 @@ private:
     std::vector<CellStyle> looks_;
     std::unordered_multimap<size_t, quint32> lookIndex_;
     quint32 lastLook_ = 0;
+    // The few cells that hold a picture, by row and column.
+    std::map<std::pair<int, int>, CellPicture> pictures_;
+    void shiftPictures(int fromRow, int by);
 };
 
 // "#rrggbb" of a grid colour number.

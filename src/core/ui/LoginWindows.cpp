@@ -26,6 +26,28 @@
 using sdui::button;
 using sdui::named;
 
+namespace {
+// Enter in a dialog's password box presses its OK: the password is what the user types last.
+// Installed after the entry wiring, so that it is asked before the wiring moves the focus on.
+class EnterPressesOk : public QObject {
+public:
+    EnterPressesOk(QLineEdit* box, QPushButton* ok) : QObject(box), ok_(ok) { box->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* ev) override
+    {
+        if (ev->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(ev)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        ok_->click();
+        return true;
+    }
+
+private:
+    QPushButton* ok_;
+};
+}  // namespace
+
 // ---- frmSplash -------------------------------------------------------------------------
 
 frmSplash::frmSplash(int milliseconds, QWidget* parent) : QDialog(parent, Qt::SplashScreen)
@@ -274,6 +296,7 @@ frmPassword::frmPassword(QWidget* parent) : QDialog(parent)
     });
     mdlControlManager::ApplyWindowStyle(this);
     mdlControlManager::WireEntryControls(this);
+    new EnterPressesOk(TXTPASSWORD, CmdOk);
     TXTPASSWORD->setFocus();
 }
 
@@ -296,6 +319,7 @@ frmInterimPwd::frmInterimPwd(QWidget* parent) : QDialog(parent)
     connect(cmdCancel, &QPushButton::clicked, this, &frmInterimPwd::reject);
     mdlControlManager::ApplyWindowStyle(this);
     mdlControlManager::WireEntryControls(this);
+    new EnterPressesOk(txtPassword, cmdOK);
     txtUserName->setFocus();
 }
 

@@ -35,12 +35,27 @@ void forgetRegisteredWindows();
 
 // Deleting a saved voucher as its own window deletes it (its right, its question, one unit of
 // work and its log row), for windows that delete on another's behalf (the Edit Window). The
-// voucher window's area registers it; the request names the voucher type and id.
+// voucher window's area registers it; the request names the voucher type and id, and may name in
+// the option "Question" the question to ask in place of the kind's own.
 enum class DeleteOutcome { Deleted, NotDeleted, NotAvailable };
 using VoucherDeleter = std::function<DeleteOutcome(const OpenRequest&)>;
 void registerVoucherDeleter(const QString& windowClass, VoucherDeleter deleter);
 // NotAvailable when no deleter is registered for the class.
 DeleteOutcome deleteVoucher(const OpenRequest& request);
+
+// Mailing a saved bill as its own window mails it (its right, its mail to the party), for windows
+// that mail on another's behalf (the voucher search). The outcome is handed back, not told.
+struct BillMailed {
+    bool sent = false;
+    bool cancelled = false;  // the user stopped the mail
+    QString address;         // where it went, or was to go
+    QString why;             // not sent: the reason
+};
+using BillMailer = std::function<BillMailed(const OpenRequest&)>;
+void registerBillMailer(const QString& windowClass, BillMailer mailer);
+bool isBillMailerRegistered(const QString& windowClass);
+// Not sent, with the reason, when no mailer is registered for the class.
+BillMailed mailBill(const OpenRequest& request);
 
 // The open window of a class that keeps one at a time, or a new one that deletes itself on
 // close; fresh closes an open one first, so that a window opened on a record starts clean.

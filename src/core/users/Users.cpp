@@ -74,8 +74,8 @@ bool PasswordMatches(sd::Db& db, const UserRecord& user, const QString& password
         return mdlPasswords::VerifyPassword(password, stored);
     // The seeded administrator before its first password change: the company's setting.
     if (user.userName.compare(QLatin1String(kAdminUserName), Qt::CaseInsensitive) == 0) {
-        const QString builtIn = mdlMain::AppSetting(db, QLatin1String(kAdminPasswordKey), false,
-                                                    QLatin1String(kAdminPasswordDefault));
+        const QString builtIn =
+            mdlMain::SecretSetting(db, QLatin1String(kAdminPasswordKey), QLatin1String(kAdminPasswordDefault));
         return !builtIn.isEmpty() && builtIn.toCaseFolded() == password.toCaseFolded();
     }
     return false;  // a user without a password cannot log in

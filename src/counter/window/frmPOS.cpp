@@ -827,8 +827,8 @@ void registerWindows()
             return sd::DeleteOutcome::NotDeleted;
         if (!mdlControlManager::CheckPermission(mdlRights::Delete, kPos, false, c.bill.VchDate))
             return sd::DeleteOutcome::NotDeleted;
-        if (sd::MsgBox(QStringLiteral("Are you sure to delete this entry"), sd::MsgButtons::YesNo, sd::MsgIcon::Question,
-                       QString(), sd::MsgResult::No) != sd::MsgResult::Yes)
+        if (sd::MsgBox(r.options.value(QStringLiteral("Question"), QStringLiteral("Are you sure to delete this entry")).toString(),
+                       sd::MsgButtons::YesNo, sd::MsgIcon::Question, QString(), sd::MsgResult::No) != sd::MsgResult::Yes)
             return sd::DeleteOutcome::NotDeleted;
         return c.DeleteEntry(db(), false) ? sd::DeleteOutcome::Deleted : sd::DeleteOutcome::NotDeleted;
     });

@@ -357,6 +357,12 @@ int BlankPositions(const QString& startingPoint, const QString& perRow)
 void FillLabelRecord(LabelPrintRecordType& rec, const LabelGrid& g, const WindowsLabels& o)
 {
     rec = LabelPrintRecordType{};
+    rec.source = o.source;
+    if (o.labelPrinting) {
+        bool ok = false;
+        const int perRow = o.perRow.trimmed().toInt(&ok);
+        rec.perRow = ok && perRow > 0 ? perRow : 0;
+    }
     auto add = [&rec](const QStringList& values) {
         QList<QStringList*> lists{&rec.CompanyName, &rec.ItemName, &rec.ItemCode, &rec.Rate,     &rec.MRP,        &rec.BarCode,
                                   &rec.PRate,       &rec.Mnf,      &rec.PrateENC, &rec.SerialNo, &rec.ExpiryDate, &rec.MfgDate};

@@ -90,11 +90,13 @@ QVector<int> ExpandLabels(const LabelGrid& grid, bool withQtyOnly = false);
 // Windows labels: one position of the label record per label, after the blank positions a
 // starting point "row,column" leaves with perRow labels a row (none without a starting point).
 // The barcode window's grid carries no serial numbers, rate codes or dates.
+// "Label Printing" lays its labels with its own "BarCode Per row" box.
 struct WindowsLabels {
     QString caption;
     QString startingPoint;  // "Label Printing" only
     QString perRow;
     bool labelPrinting = false;
+    QString source;         // what the labels are of, for the PDF's name
 };
 int BlankPositions(const QString& startingPoint, const QString& perRow);
 void FillLabelRecord(LabelPrintRecordType& record, const LabelGrid& grid, const WindowsLabels& o);

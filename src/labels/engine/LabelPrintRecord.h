@@ -18,6 +18,8 @@ struct LabelPrintRecordType {
     QStringList Mnf;          // manufacturer
     QStringList PrateENC;     // purchase rate already in the label rate code
     QStringList SerialNo, ExpiryDate, MfgDate;
+    int perRow = 0;    // labels a row as the printing window chose them; 0: the company's setting
+    QString source;    // what the labels are of ("Purchase 12"), for the PDF's name
 
     int count() const { return int(CompanyName.size()); }
     // A position whose entries are all empty: a label skipped on a part-used sheet.

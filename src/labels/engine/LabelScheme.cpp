@@ -1,5 +1,6 @@
 #include "labels/engine/LabelScheme.h"
 
+#include "printing/DesignerKit.h"
 #include "printing/graphical/PrintObjectRecord.h"
 
 namespace labels {
@@ -34,6 +35,11 @@ void BuildLabelTree(printing::ObjectTree& tree)
 
 std::optional<SchemeText> ReadSchemeText(const QString& text, QString* problem)
 {
+    if (const auto damage = printing::SchemeDamage(text, printing::SchemeForm::Graphical)) {
+        if (problem)
+            *problem = *damage;
+        return std::nullopt;
+    }
     SchemeText out;
     const qsizetype sep = text.indexOf(kSectionSep);
     const QString objects = sep >= 0 ? text.left(sep) : text;
@@ -54,7 +60,7 @@ std::optional<SchemeText> ReadSchemeText(const QString& text, QString* problem)
             return std::nullopt;
         }
         // The value runs to a second "=", should there be one.
-        out.settings.append({item.left(eq), item.mid(eq + 1).section(u'=', 0, 0)});
+        out.settings.append({item.left(eq), printing::AsTyped(item.mid(eq + 1).section(u'=', 0, 0))});
     }
     return out;
 }
@@ -109,7 +115,7 @@ QString ComposeSchemeText(const printing::ObjectTree& tree, const LabelSettings&
         {"ITEMHEIGHT", s.txtItemTop},
         {"SYMBOLOGY", QString::number(s.cboSymbology)}};
     for (const auto& [k, v] : items)
-        t += QString::fromLatin1(k) + u'=' + v + kSettingSep;
+        t += QString::fromLatin1(k) + u'=' + printing::KeepSafe(v, printing::kSettingSeparators) + kSettingSep;
     return t;
 }
 
@@ -138,33 +144,6 @@ QString BuiltInSchemeText()
                           "ITEMHEIGHT=.75"})
         t += QString::fromLatin1(s) + kSettingSep;
     return t;
-}
-
-std::optional<QString> PaperLimit(PaperBox box, const QString& typed)
-{
-    const double v = numberIn(typed);
-    switch (box) {
-    case PaperBox::LeftMargin:
-        if (v > 10)
-            return QStringLiteral("0.2");
-        break;
-    case PaperBox::PaperWidth:
-        if (v > 12.5 || v == 0)
-            return QStringLiteral("8.26");
-        break;
-    case PaperBox::PaperHeight:
-        if (v > 12.5 || v == 0)
-            return QStringLiteral("11.25");
-        break;
-    case PaperBox::LineThickness:
-        // "0." and ".5" are numbers being typed: only a box left empty becomes 0.
-        if (typed.trimmed().isEmpty())
-            return QStringLiteral("0");
-        if (v > 5)
-            return QStringLiteral("1");
-        break;
-    }
-    return std::nullopt;
 }
 
 QPair<QString, QString> SplitPrintFileName(const QString& printFileName)

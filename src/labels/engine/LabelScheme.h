@@ -41,8 +41,8 @@ struct SchemeText {
     QStringList records;  // the segments that are records (a "£" and a key), in text order
     QList<QPair<QString, QString>> settings;  // every finished setting: key and value
 };
-// The text's records and settings; nothing, with problem naming the entry, when a setting holds
-// no "=".
+// The text's records and settings (values as typed); nothing, with problem saying why, when the
+// text does not read back whole as a label scheme (a record or setting cut short or missing).
 std::optional<SchemeText> ReadSchemeText(const QString& text, QString* problem);
 
 // The settings into s, by key; "BLNDescription" and "BLNSLNOUNDER" are passed over. The entries
@@ -56,13 +56,6 @@ QString ComposeSchemeText(const printing::ObjectTree& tree, const LabelSettings&
 
 // The built-in scheme: seven records and ten settings (no "SYMBOLOGY").
 QString BuiltInSchemeText();
-
-// The boxes of the "Printer" tab whose typed values are held to the sheet's limits.
-enum class PaperBox { LeftMargin, PaperWidth, PaperHeight, LineThickness };
-// What a typed box is set back to when its value leaves the limits: a left margin above 10
-// "0.2", a paper width above 12.5 or 0 "8.26", a paper height above 12.5 or 0 "11.25", an empty
-// line thickness "0" and one above 5 "1"; nothing while the value is within them.
-std::optional<QString> PaperLimit(PaperBox box, const QString& typed);
 
 // The scheme name and the kind of a print file name: the kind follows the last "-" that is not
 // the name's last character ("A-B-Printing": "A-B" and "Printing"); without one the name is

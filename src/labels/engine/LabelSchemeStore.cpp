@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/TextFile.h"
+#include "printing/DesignerKit.h"
 #include "printing/SchemeFile.h"
 #include "printing/graphical/PrintObjectRecord.h"
 
@@ -71,8 +72,6 @@ bool writeFile(const QString& path, const QString& text)
     return true;
 }
 
-QString tick(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
-
 }  // namespace
 
 QString SchemeFolder() { return QDir(sd::paths::resources()).filePath(QStringLiteral("PrintSch")); }
@@ -117,8 +116,11 @@ std::optional<QString> LabelSchemeStore::readText(const QString& printFileName, 
             text = readFile(*source, &problem);
         }
         if (text) {
-            text->replace(QLatin1String("<SAMPLE FORMAT>"), AppState.gstrCompanyName);
-            text->replace(QLatin1String("<SampleAddress>"), AppState.gstrCompanyAddress);
+            // Kept safe as a typed caption is: a name may hold a separator.
+            text->replace(QLatin1String("<SAMPLE FORMAT>"),
+                          printing::KeepSafe(AppState.gstrCompanyName, printing::kRecordSeparators));
+            text->replace(QLatin1String("<SampleAddress>"),
+                          printing::KeepSafe(AppState.gstrCompanyAddress, printing::kRecordSeparators));
         }
     } else {
         *source = *companyFile(printFileName);
@@ -314,11 +316,8 @@ void LabelSchemeStore::SaveInTreTag()
     objResize.visible = false;
     printing::TreeNode& n = trvPrint.node(trvPrint.selected);
     const printing::PropertyBoxes& b = props;
-    n.tag = PrintObjectRecord::compose(
-        {n.key, b.txtFont, plainNumber(numberIn(b.txtSize)), tick(b.chkBold), QString::number(b.cboAlignment),
-         plainNumber(numberIn(b.txtTop)), plainNumber(numberIn(b.txtLeft)), plainNumber(numberIn(b.txtWidth)),
-         plainNumber(numberIn(b.txtHeight)), tick(n.checked), b.txtCaption, settings.txtNoOfLines,
-         settings.txtItemHeight, settings.txtItemTop, QString::number(b.shpFontColor)});
+    n.tag = printing::RecordFromBoxes(n.key, b, n.checked, settings.txtNoOfLines, settings.txtItemHeight,
+                                      settings.txtItemTop, false);
 }
 
 void LabelSchemeStore::SaveInTreTagFromObjResize()

@@ -48,6 +48,12 @@ QPointF LabelSheet::at(int position, double left, double top) const
     return {left + leftMargin + (onPage % perRow) * (paperWidth / perRow), top + (onPage / perRow) * labelHeight};
 }
 
+QRectF LabelSheet::cell(int position) const
+{
+    const QPointF origin = at(position, 0, 0);
+    return {origin, QSizeF(paperWidth / perRow, labelHeight)};
+}
+
 QString LabelValue(const LabelPrintRecordType& r, const QString& key, const QString& caption, int position)
 {
     if (position < 0 || position >= r.count())
@@ -60,12 +66,23 @@ QString LabelValue(const LabelPrintRecordType& r, const QString& key, const QStr
         {"PrateENC", &LabelPrintRecordType::PrateENC},     {"SerialNo", &LabelPrintRecordType::SerialNo},
         {"Mnf", &LabelPrintRecordType::Mnf},               {"ExpiryDate", &LabelPrintRecordType::ExpiryDate},
         {"MfgDate", &LabelPrintRecordType::MfgDate}};
-    if (const auto it = lists.constFind(key); it != lists.constEnd())
-        return caption + (r.*(*it)).value(position);
-    if (key == QLatin1String("SRateENC"))
-        return caption +
-               mdlReports::GetPrateCode(printing::plainNumber(printing::numberIn(r.Rate.value(position))));
-    return caption;
+    QString value;
+    if (key == QLatin1String("BarCode")) {
+        // Without batch codes a line has none: the label carries the item code a scan finds.
+        value = r.BarCode.value(position).trimmed();
+        if (value.isEmpty())
+            value = r.ItemCode.value(position).trimmed().toUpper();
+    } else if (const auto it = lists.constFind(key); it != lists.constEnd()) {
+        value = (r.*(*it)).value(position);
+    } else if (key == QLatin1String("SRateENC")) {
+        value = mdlReports::GetPrateCode(printing::plainNumber(printing::numberIn(r.Rate.value(position))));
+    } else {
+        return caption;
+    }
+    // A caption that ends in a letter or digit would run into its value.
+    if (!caption.isEmpty() && !value.isEmpty() && caption.back().isLetterOrNumber())
+        return caption + u' ' + value;
+    return caption + value;
 }
 
 }  // namespace labels

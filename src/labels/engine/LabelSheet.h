@@ -8,6 +8,7 @@
 #include "labels/engine/LabelPrintRecord.h"
 
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <optional>
 
@@ -34,11 +35,14 @@ struct LabelSheet {
     // Where an object placed at (left, top) on a label falls for position (inches from the page's
     // top left).
     QPointF at(int position, double left, double top) const;
+    // The label of position: its column and row, inches from the page's top left.
+    QRectF cell(int position) const;
 };
 
-// What object key shows at position of the record, after its caption: nothing past the record's
-// end; SRateENC the rate in the shop's rate code; Description1, Description2 and LOGO the
-// caption alone.
+// What object key shows at position of the record, after its caption (a blank between them when
+// the caption ends in a letter or digit): nothing past the record's end; SRateENC the rate in the
+// shop's rate code; BarCode the batch code, or the item code for a line without one;
+// Description1, Description2 and LOGO the caption alone.
 QString LabelValue(const LabelPrintRecordType& record, const QString& key, const QString& caption, int position);
 
 }  // namespace labels

@@ -20,7 +20,75 @@ namespace {
 const QString kSplit = QStringLiteral("<SPLIT>");
 // Positions past the fourth have no template box.
 constexpr int kTemplatePositions = 4;
+// Far more than a label's printer commands, a downloaded logo among them, ever take.
+constexpr qint64 kLargestTemplate = 1024 * 1024;
+
+// Printer languages are text with a few control codes of their own (a label's start and end,
+// escape sequences, a form feed); any other control byte, a NUL above all, is a binary file.
+bool templateBinary(const QByteArray& bytes)
+{
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 && b != '\t' && b != '\r' && b != '\n' && b != '\f' && b != 0x01 && b != 0x02 && b != 0x03 &&
+            b != 0x1B)
+            return true;
+    }
+    return false;
+}
+// The file's bytes, never more than a template can be; nothing, with the user told, for a file
+// too large or binary.
+std::optional<QByteArray> templateBytes(QFile& f)
+{
+    const QString shown = QDir::toNativeSeparators(f.fileName());
+    auto refuse = [&shown](const QString& why) {
+        sd::MsgBox(QStringLiteral("The label template %1 %2. No label is printed from it.").arg(shown, why),
+                   sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        return std::nullopt;
+    };
+    const QByteArray bytes = f.read(kLargestTemplate + 1);
+    if (bytes.size() > kLargestTemplate)
+        return refuse(QStringLiteral("is larger than a label template can be (at most %1 KB)")
+                          .arg(kLargestTemplate / 1024));
+    if (templateBinary(bytes))
+        return refuse(QStringLiteral("holds binary data, not a label's printer commands"));
+    return bytes;
+}
+
+// Starting templates: one line a value, so the tags are there to move into the printer's commands.
+const char* const kStartLabel = "<COMPANYNAME>\r\n<ItemName>\r\nCode <ItemCode>  MRP <MRP>  Rate <PRICE>\r\n<BCODE>\r\n";
 }  // namespace
+
+QString MissingTemplateMessage(const QString& path)
+{
+    return QStringLiteral("Template File not found: %1. Make it in BarCode Manager's \"Template\" tab with "
+                          "\"Edit Template\": a starting template is written for your label printer's commands.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QStringList MakeMissingTemplates()
+{
+    const QString label = QString::fromLatin1(kStartLabel);
+    const QList<QPair<QString, QString>> files = {
+        {TemplatePath(), label + QStringLiteral("Rows <N>\r\n")},
+        {TemplateAdvPath(), QStringLiteral("<SPLIT>") + label + kSplit + label + kSplit + label + kSplit + label +
+                                kSplit + QStringLiteral("Copies <N>\r\n")}};
+    QStringList made;
+    sd::paths::ensureDir(sd::paths::resources());
+    for (const auto& [path, text] : files) {
+        if (QFileInfo::exists(path))
+            continue;
+        QFile f(path);
+        const QByteArray bytes = sd::textfile::encode(text);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
+            sd::MsgBox(QStringLiteral("The label template %1 could not be written: %2.")
+                           .arg(QDir::toNativeSeparators(path), f.errorString()),
+                       sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+            continue;
+        }
+        made << path;
+    }
+    return made;
+}
 
 QString TemplatePath() { return sd::paths::resources() + QStringLiteral("/Template.ini"); }
 QString TemplateAdvPath() { return sd::paths::resources() + QStringLiteral("/TemplateAdv.ini"); }
@@ -44,7 +112,10 @@ std::optional<QString> ReadLabelTemplate(const QString& path)
                    sd::MsgIcon::Exclamation);
         return std::nullopt;
     }
-    const QString text = sd::textfile::decode(f.readAll());
+    const auto bytes = templateBytes(f);
+    if (!bytes)
+        return std::nullopt;
+    const QString text = sd::textfile::decode(*bytes);
     if (text.trimmed().isEmpty()) {
         sd::MsgBox(QStringLiteral("The label template %1 is empty. Please put the label's printer commands in it.").arg(shown),
                    sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
@@ -92,7 +163,10 @@ TemplateAdv LoadTemplateAdv()
     QFile f(adv);
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    return SplitTemplateAdv(sd::textfile::decode(f.readAll()));
+    const auto bytes = templateBytes(f);
+    if (!bytes)
+        return {};
+    return SplitTemplateAdv(sd::textfile::decode(*bytes));
 }
 
 QString FillAdvLabel(const LabelGrid& g, int row, const QString& tmpl)

@@ -28,8 +28,15 @@ using TagValues = QVector<QPair<QString, QString>>;
 QString FillTags(QString tmpl, const TagValues& tags);
 
 // The whole template; nothing, with the user told which file and why, when it cannot be read
-// (a folder of that name, say) or holds nothing to fill.
+// (a folder of that name, say), holds nothing to fill, holds binary data or is larger than a
+// template can be (only that much is read).
 std::optional<QString> ReadLabelTemplate(const QString& path);
+// What the user is told when a template is not there: its path and where it is made.
+QString MissingTemplateMessage(const QString& path);
+// Writes Template.ini and TemplateAdv.ini where they are missing, each a starting template of
+// plain text lines with every tag, for the shop to put its label printer's commands around; the
+// paths written (none when both were there, or a write failed, the user told).
+QStringList MakeMissingTemplates();
 // The printer of barCodePrinter.txt, "" (the default printer) without one.
 QString LabelPrinterName();
 
@@ -39,8 +46,8 @@ struct TemplateAdv {
     int positions = 0;  // the label positions the file had (2 or 4), 0 when none was read
 };
 TemplateAdv SplitTemplateAdv(const QString& text);
-// TemplateAdv.ini as the window opens: read and split, or, when missing, copied from
-// Template.ini and left empty until the next opening.
+// TemplateAdv.ini as the window opens: read and split (a binary or oversized file is told and
+// left out), or, when missing, copied from Template.ini and left empty until the next opening.
 TemplateAdv LoadTemplateAdv();
 
 // One label of the grid in a position's template: empty when the row has no batch code.

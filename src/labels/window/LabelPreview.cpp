@@ -72,6 +72,10 @@ bool LabelPreview::drawPage(int page, printing::Surface& s, bool preview)
                 continue;
             const QPointF at = sheet_.at(q, r.num(fLeft), r.num(fTop));
             const QString value = GetVariableString(n.key, objectCaption, q);
+            // What a label holds stays inside its label: nothing runs into the next one.
+            const QRectF cell = sheet_.cell(q);
+            const double k = kTwipsPerInch * MdblZoom;
+            const QRectF clip(cell.left() * k, cell.top() * k, cell.width() * k, cell.height() * k);
             if (isLogo) {
                 if (value.trimmed().isEmpty())
                     break;
@@ -87,14 +91,26 @@ bool LabelPreview::drawPage(int page, printing::Surface& s, bool preview)
             if (isBarcode) {
                 if (settings.cboSymbology < 0)
                     settings.cboSymbology = kCode128Auto;
-                const QString problem =
-                    DrawBarcode(&s, settings.cboSymbology, value, at.x(), at.y(), r.num(fHeight));
+                // Bars of their natural size while the label has room, narrower rather than past it.
+                const double room = cell.right() - at.x();
+                const QString problem = room > 0 ? DrawBarcode(&s, settings.cboSymbology, value, at.x(), at.y(),
+                                                               r.num(fHeight), room)
+                                                 : QString();
                 if (!problem.isEmpty() && barcodeProblem_.isEmpty())
                     barcodeProblem_ = QStringLiteral("The barcode \"%1\" cannot be drawn as %2: %3")
                                           .arg(value, SymbologyList().value(settings.cboSymbology).trimmed(), problem);
                 continue;
             }
-            const TextPlace place{at.x(), at.y(), r.num(fWidth), int(r.num(fAlign)), MdblZoom, 10, 20, QRectF()};
+            int align = int(r.num(fAlign));
+            if (align == AlignCentre || align == AlignRight) {
+                // A text wider than its box starts at the box's left rather than before the label's.
+                s.setFontName(font);
+                s.setFontSize(size > 7 ? size * MdblZoom : size);
+                s.setBold(bold);
+                if (s.textWidth(value) > r.num(fWidth) * k)
+                    align = AlignLeft;
+            }
+            const TextPlace place{at.x(), at.y(), r.num(fWidth), align, MdblZoom, 10, 20, clip};
             if (!DrawTextAt(&s, value, place, colour, 0, font, size, bold))
                 break;
         }
@@ -115,7 +131,9 @@ bool LabelPreview::renderPages(printing::PagedOutput* out)
     objResize.visible = false;
     if (numberIn(settings.txtNoOfLines) == 0)
         settings.txtNoOfLines = QStringLiteral("10");
-    const std::optional<int> perRow = LabelsPerRow(*db_);
+    // The printing window's own "BarCode Per row" box decides; the company's setting otherwise.
+    const std::optional<int> perRow =
+        LabelPrintRecord.perRow > 0 ? std::optional<int>(LabelPrintRecord.perRow) : LabelsPerRow(*db_);
     if (!perRow) {
         MblnPrinting = MblnRendering = false;
         return false;
@@ -150,6 +168,10 @@ bool LabelPreview::renderPages(printing::PagedOutput* out)
         }
         printing::Surface s(out->painter(), p + 1, drawLog);
         drawPage(p, s, false);
+        // The preview follows the pages as they print.
+        txtPage = p + 1;
+        if (pageShown)
+            pageShown(txtPage);
     }
     if (out)
         ok = out->finish() && ok;

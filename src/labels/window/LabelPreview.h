@@ -12,6 +12,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <functional>
 #include <vector>
 
 namespace labels {
@@ -35,7 +36,8 @@ public:
     // printer the labels go to a PDF file under the data folder, and the user is told where.
     bool cmdPrint_Click();
     bool ChoosePrinter();
-    // The labels as a PDF file under the data folder named from the print file, titled with it.
+    // The labels as a PDF file under the data folder, named after what the labels are of (the
+    // time when that is not known) and never over an earlier file; titled with the print file.
     bool cmdAdobe_Click();
     QString pdfPath() const;
     QString lastPdf;
@@ -52,6 +54,7 @@ public:
     bool MblnPrinting = false, MblnRendering = false;
     double MdblPageWidth = 8.5, MdblPageHeight = 12.5;  // the preview's page, inches
     std::vector<printing::DrawOp>* drawLog = nullptr;   // every drawing recorded here when set
+    std::function<void(int page)> pageShown;  // the window shows page (from 1) as it prints
 
 protected:
     void schemeChanged() override { cmdApply_Click(); }

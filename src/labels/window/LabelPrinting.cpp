@@ -4,6 +4,9 @@
 
 #include "platform/Messages.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+
 namespace labels {
 
 using printing::numberIn;
@@ -22,11 +25,23 @@ printing::OutputRequest request(const LabelSchemeStore& s)
 }
 }  // namespace
 
-QString LabelPreview::pdfPath() const { return printing::PdfFilePath(MstrPrintFileName, QStringLiteral("Labels")); }
+QString LabelPreview::pdfPath() const
+{
+    // Named after what was printed, and never over an earlier run's file.
+    const QString source = LabelPrintRecord.source.trimmed();
+    const QString name = source.isEmpty() ? QStringLiteral("Labels-") + QDateTime::currentDateTime().toString(
+                                                                           QStringLiteral("yyyyMMdd-HHmmss"))
+                                          : QStringLiteral("Labels-") + source;
+    const QString first = printing::PdfFilePath(name, QStringLiteral("Labels"));
+    QString path = first;
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = first.chopped(4) + QStringLiteral("-%1.pdf").arg(n);
+    return path;
+}
 
 bool LabelPreview::ChoosePrinter()
 {
-    if (!printing::ChooseCurrentPrinter())
+    if (!printing::ChooseCurrentPrinter(false))
         return false;
     MsgBox(printing::currentPrinterName(), MsgButtons::Ok, MsgIcon::Information);
     return true;
@@ -39,16 +54,15 @@ bool LabelPreview::cmdPrint_Click()
     const printing::PrinterPlatform& platform = printing::printerPlatform();
     const QStringList printers = platform.printers();
     printing::OutputRequest req = request(*this);
-    if (settings.chkSelectPrinter && !printers.isEmpty()) {
-        if (!ChoosePrinter())
-            return false;  // cancelled: nothing is printed
-        req.setup = printing::currentPrinterSetup();
-    }
+    if (settings.chkSelectPrinter && !printers.isEmpty() && !ChoosePrinter())
+        return false;  // cancelled: nothing is printed
     QString printer = printing::currentPrinterName();
     if (printer.isEmpty() || !printers.contains(printer))
         printer = platform.defaultPrinter();
     if (printer.isEmpty() && !printers.isEmpty())
         printer = printers.first();
+    // Copies, paper and bin once chosen in the dialog hold for the process, dialog or not.
+    req.setup = printing::SetupFor(printer);
     if (printer.isEmpty()) {
         // No printer on this computer: the labels go to a PDF file, and the user hears where.
         req.pdfPath = pdfPath();

@@ -37,6 +37,7 @@ frmLabelPreview::frmLabelPreview(QWidget* parent) : QWidget(parent, Qt::Window)
     resize(1280, 700);
 
     buildToolBar();
+    engine.pageShown = [this](int page) { SetPages(page); };
     fraPreview = new QScrollArea(this);
     fraPreview->setObjectName(QStringLiteral("fraPreview"));
     picPage = new QLabel;

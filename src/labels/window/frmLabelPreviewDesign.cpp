@@ -8,10 +8,13 @@
 #include "platform/AppPaths.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
+#include "printing/DesignerKit.h"
 #include "printing/graphical/DesignerDialogs.h"
 #include "printing/graphical/DesignerWidgets.h"
 #include "printing/graphical/ObjectTreeView.h"
 #include "printing/graphical/SurfaceDrawing.h"
+
+#include <algorithm>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -223,9 +226,8 @@ void frmLabelPreview::wireDesign()
     for (QLineEdit* b : {txtWidth, txtNoOfLines, txtTop, txtPaperHeight, txtSize, txtPaperWidth, txtHeight,
                          txtLeftMargin, txtLeft, txtItemTop, txtItemHeight, txtLineThickNess})
         InstallKeyFilter(b, [](int& k, QWidget* c) { mdlControlManager::AllowNumericKey(k, c); });
-    // A "£" would end the caption's field and break the record apart.
     InstallKeyFilter(txtCaption, [](int& k, QWidget*) {
-        if (k == printing::kFieldSep.unicode())
+        if (printing::CaptionRefuses(QChar(k)))
             k = 0;
     });
 
@@ -251,9 +253,9 @@ void frmLabelPreview::wireDesign()
         {txtItemTop, &s.txtItemTop}};
     for (const auto& [b, target] : props)
         connect(b, &QLineEdit::textChanged, this, [this, b, target](QString t) {
-            if (b == txtCaption && t.contains(printing::kFieldSep)) {
-                // A pasted "£" goes the way a typed one does.
-                t.remove(printing::kFieldSep);
+            if (b == txtCaption && std::any_of(t.begin(), t.end(), printing::CaptionRefuses)) {
+                // Pasted, it goes the way a typed one does; the other separators are kept safe.
+                t.removeIf(printing::CaptionRefuses);
                 const QSignalBlocker block(b);
                 b->setText(t);
             }
@@ -491,11 +493,12 @@ void frmLabelPreview::storeFromObjResize()
 
 void frmLabelPreview::applyTypedLimit(QLineEdit* b)
 {
+    using printing::PaperBox;
     const PaperBox which = b == txtPaperWidth    ? PaperBox::PaperWidth
                            : b == txtPaperHeight ? PaperBox::PaperHeight
                            : b == txtLeftMargin  ? PaperBox::LeftMargin
                                                  : PaperBox::LineThickness;
-    if (const auto fixed = PaperLimit(which, b->text()))
+    if (const auto fixed = printing::PaperLimit(which, b->text()))
         b->setText(*fixed);
 }
 

@@ -8,6 +8,7 @@
 #include "labels/window/frmLabelPreview.h"
 #include "platform/Messages.h"
 
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -48,6 +49,15 @@ frmLabelPrinting::frmLabelPrinting()
     optPurchase->setChecked(true);
     optDosWindows[0] = named(new QRadioButton(QStringLiteral("&Windows"), this), "optDosWindows0");
     optDosWindows[1] = named(new QRadioButton(QStringLiteral("&DOS"), this), "optDosWindows1");
+    // Two choices of their own: choosing the output never unchooses the voucher kind.
+    for (QRadioButton* pair : {optPurchase, OptRepacking, optDosWindows[0], optDosWindows[1]})
+        pair->setAutoExclusive(false);
+    auto* kinds = new QButtonGroup(this);
+    kinds->addButton(optPurchase);
+    kinds->addButton(OptRepacking);
+    auto* outputs = new QButtonGroup(this);
+    outputs->addButton(optDosWindows[0]);
+    outputs->addButton(optDosWindows[1]);
     optDosWindows[0]->setChecked(true);
     txtLabelsPerRow = named(new QLineEdit(QStringLiteral("2"), this), "txtLabelsPerRow");
     mdlControlManager::AcceptPlainNumbers(txtLabelsPerRow);
@@ -152,8 +162,13 @@ void frmLabelPrinting::outputOption()
 
 void frmLabelPrinting::cmdWindowsPrint_Click()
 {
+    const bool bill = panel->cboPurchase->currentData().toLongLong() > 0;
+    const QString source =
+        bill ? (OptRepacking->isChecked() ? QStringLiteral("Repacking ") : QStringLiteral("Purchase ")) +
+                   panel->cboPurchase->currentText()
+             : QString();
     FillLabelRecord(LabelPrintRecord, panel->grid,
-                    {panel->txtCaption->text(), txtStartingPoint->text(), txtLabelsPerRow->text(), true});
+                    {panel->txtCaption->text(), txtStartingPoint->text(), txtLabelsPerRow->text(), true, source});
     OpenLabelPrint();
 }
 

@@ -2,6 +2,7 @@
 
 #include "books/Accounts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace maintenance {
@@ -25,26 +26,37 @@ bool vatLike(const QString& taxType)
            taxType.compare(QLatin1String("VAT"), Qt::CaseInsensitive) == 0;
 }
 
+// The vouchers a statement lists by id; a second and third column, when it reads them, name each
+// ("Sales Cash 3").
 QVector<VoucherRef> refs(sd::Db& db, VoucherFamily family, const QString& sql)
 {
     QVector<VoucherRef> out;
     for (const sd::Row& r : db.rows(sql))
-        out.push_back({family, static_cast<qint64>(r.num(0)), QString()});
+        out.push_back({family, static_cast<qint64>(r.num(0)), r.count() > 2 ? r.text(1) + u' ' + r.text(2) : QString()});
     return out;
 }
 
 // Posts vouchers again, each a unit of its own, after a backup; what went and what failed.
+// What the result says of the vouchers posted again: "vouchers posted again: 12", or with their
+// kind and, when they came named, their names ("sales posted again: 1 (Sales 3)").
 RepairResult repostAll(sd::Db& db, const QString& caption, const QVector<VoucherRef>& vouchers, const RepostOptions& options,
-                       const RepostProgress& progress)
+                       const RepostProgress& progress, const QString& noun = QStringLiteral("vouchers"))
 {
     RepairResult r = RunRepair(db, caption, !vouchers.isEmpty(), [&](RepairResult& res) {
-        res.changes << QStringLiteral("vouchers to post again: %1").arg(vouchers.size());
+        if (!vouchers.isEmpty())
+            res.changes << QStringLiteral("vouchers to post again: %1").arg(vouchers.size());
     });
     if (!r.error.isEmpty() || vouchers.isEmpty())
         return r;
     r.changes.clear();
     const RepostRun run = RepostVouchers(db, vouchers, options, progress);
-    r.changes << QStringLiteral("vouchers posted again: %1").arg(run.reposted);
+    QStringList names;
+    for (const VoucherRef& v : vouchers)
+        if (!v.name.isEmpty() && !std::any_of(run.failed.cbegin(), run.failed.cend(),
+                                              [&](const QString& f) { return f.startsWith(v.name + u':'); }))
+            names << v.name;
+    r.changes << QStringLiteral("%1 posted again: %2").arg(noun).arg(run.reposted) +
+                     (names.isEmpty() || names.size() > 20 ? QString() : QStringLiteral(" (%1)").arg(names.join(QStringLiteral(", "))));
     r.failed = run.failed;
     r.cancelled = run.cancelled;
     return r;
@@ -140,16 +152,18 @@ RepairResult RepostEveryVoucher(sd::Db& db, const RepostProgress& progress)
 
 RepairResult RepostMigrated(sd::Db& db, const RepostProgress& progress)
 {
-    const QVector<VoucherRef> sales =
-        refs(db, VoucherFamily::Sales, QStringLiteral("SELECT InvId FROM tblSales WHERE WRate = 'TRANSFER' ORDER BY InvId"));
-    const QVector<VoucherRef> purchases =
-        refs(db, VoucherFamily::Purchase, QStringLiteral("SELECT InvId FROM tblPurchase WHERE VatClass = 'TRANSFER' ORDER BY InvId"));
+    const QVector<VoucherRef> sales = refs(
+        db, VoucherFamily::Sales, QStringLiteral("SELECT InvId, VchType, InvNo FROM tblSales WHERE WRate = 'TRANSFER' ORDER BY InvId"));
+    const QVector<VoucherRef> purchases = refs(
+        db, VoucherFamily::Purchase,
+        QStringLiteral("SELECT InvId, VchType, InvNo FROM tblPurchase WHERE VatClass = 'TRANSFER' ORDER BY InvId"));
     RepostOptions retax;
     retax.rereadTax = true;
-    RepairResult r = repostAll(db, QStringLiteral("Update Migrated"), sales, retax, progress);
+    RepairResult r = repostAll(db, QStringLiteral("Update Migrated"), sales, retax, progress, QStringLiteral("migrated sales"));
     if (!r.error.isEmpty() || r.cancelled)
         return r;
-    RepairResult p = repostAll(db, QStringLiteral("Update Migrated"), purchases, {}, progress);
+    RepairResult p =
+        repostAll(db, QStringLiteral("Update Migrated"), purchases, {}, progress, QStringLiteral("migrated purchases"));
     if (r.backup.isEmpty())
         r.backup = p.backup;
     r.error = p.error;

@@ -92,9 +92,12 @@ RepairResult RunStockRepair(sd::Db& db, StockRepair which)
             r.changes << QStringLiteral("one batch row per code, item, MRP and expiry");
             break;
         case StockRepair::UnusedBatches:
-            // A batch is used when any movement names its code and MRP, whatever the item.
+            // A batch that holds stock, or that a movement names by its own key or by its code and
+            // MRP (whatever the item), is in use: a movement's code alone may be missing or stale.
             RepairStep(db, r, QStringLiteral("unused batches removed"),
-                       QStringLiteral("DELETE FROM tblStock WHERE NOT EXISTS (SELECT 1 FROM tblStockHistory h WHERE "
+                       QStringLiteral("DELETE FROM tblStock WHERE COALESCE(Qty, 0) = 0 AND NOT EXISTS (SELECT 1 FROM "
+                                      "tblStockHistory h WHERE h.ItemID = tblStock.ItemID AND h.BatchUnique = "
+                                      "tblStock.BatchUnique) AND NOT EXISTS (SELECT 1 FROM tblStockHistory h WHERE "
                                       "h.BatchCode = tblStock.BatchCode AND h.MRP = tblStock.Mrp)"));
             break;
         }

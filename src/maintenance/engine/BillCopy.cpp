@@ -87,7 +87,7 @@ struct Plan {
     QStringList lineColumns;
     QVector<voucher::RunningNumber::Columns> lines;
     qint64 ledgerId = 0;
-    QString party;
+    QString party, ledgerAlias;    // the party ledger's alias in this company
     QHash<qint64, QString> items;  // id, code
 };
 
@@ -112,33 +112,56 @@ private:
     void removeOld() override {}
     bool checks() override
     {
-        QStringList missing;
-        if (p_.ledgerId > 0 && !db_.first(QStringLiteral("SELECT LID FROM tblLedger WHERE LID = ?"), {p_.ledgerId}))
-            missing << QStringLiteral("the party ledger ") + p_.party;
+        // The destination's masters are met by id; an id there that is another master (another
+        // alias or code, as the master check matches them) would make the copy another party's
+        // bill of other goods.
+        QStringList missing, clashes;
+        // Ledgers up to 100 are the program's own in every company.
+        if (p_.ledgerId > 0) {
+            const auto there = db_.first(QStringLiteral("SELECT LAliasName FROM tblLedger WHERE LID = ?"), {p_.ledgerId});
+            if (!there)
+                missing << QStringLiteral("the party ledger ") + p_.party;
+            else if (p_.ledgerId > 100 && !sameMaster(there->text(0), p_.ledgerAlias))
+                clashes << QStringLiteral("the party %1 is %2 there").arg(p_.ledgerAlias, there->text(0).trimmed());
+        }
         if (!p_.items.isEmpty()) {
-            QSet<qint64> there;
+            QHash<qint64, QString> there;
             QStringList ids;
             for (auto it = p_.items.cbegin(); it != p_.items.cend(); ++it)
                 ids << QString::number(it.key());
-            for (const sd::Row& r : db_.rows(QStringLiteral("SELECT ItemID FROM tblItemMaster WHERE ItemID IN (%1)")
+            for (const sd::Row& r : db_.rows(QStringLiteral("SELECT ItemID, ItemCode FROM tblItemMaster WHERE ItemID IN (%1)")
                                                  .arg(ids.join(u','))))
-                there.insert(qint64(r.num(0)));
-            QStringList codes;
-            for (auto it = p_.items.cbegin(); it != p_.items.cend(); ++it)
-                if (!there.contains(it.key()))
+                there.insert(qint64(r.num(0)), r.text(1));
+            QStringList codes, others;
+            for (auto it = p_.items.cbegin(); it != p_.items.cend(); ++it) {
+                const auto found = there.constFind(it.key());
+                if (found == there.cend())
                     codes << it.value();
+                else if (!sameMaster(*found, it.value()))
+                    others << QStringLiteral("the item %1 is %2 there").arg(it.value(), found->trimmed());
+            }
             codes.sort();
+            others.sort();
             if (!codes.isEmpty())
                 missing << QStringLiteral("the items ") + codes.join(QStringLiteral(", "));
+            clashes << others;
+        }
+        const QString what = p_.numbers == &voucher::kSalesNumbers ? QStringLiteral("Bill") : QStringLiteral("Purchase");
+        if (!clashes.isEmpty()) {
+            sd::MsgBox(QStringLiteral("%1 %2 was not copied: the destination company keeps other masters under its ids: %3. "
+                                      "Verify Ledger lists the masters that differ; make them agree first.")
+                           .arg(what, p_.sourceNumber, clashes.join(QStringLiteral("; "))),
+                       sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+            return false;
         }
         if (missing.isEmpty())
             return true;
         sd::MsgBox(QStringLiteral("%1 %2 was not copied: the destination company lacks %3. Transfer the masters first.")
-                       .arg(p_.numbers == &voucher::kSalesNumbers ? QStringLiteral("Bill") : QStringLiteral("Purchase"),
-                            p_.sourceNumber, missing.join(QStringLiteral(" and "))),
+                       .arg(what, p_.sourceNumber, missing.join(QStringLiteral(" and "))),
                    sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
         return false;
     }
+    static bool sameMaster(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
     void drawIds() override { id_ = db_.nextId(QString::fromLatin1(p_.numbers->table), QString::fromLatin1(p_.numbers->id)); }
     void writeRows() override
     {
@@ -261,8 +284,10 @@ void addLine(Plan& p, voucher::RunningNumber::Columns cols)
 // lines to the plan.
 using FillPlan = std::function<void(const TypeRow& m, const sd::Row& bill, const QVector<sd::Row>& lines, const DestType& t, Plan& p)>;
 bool copyBill(sd::Db& src, sd::Db& dest, const QString& table, const QString& lineTable, qint64 invId, qint64 sourceType,
-              ItemClass items, const FillPlan& fill)
+              ItemClass items, const FillPlan& fill, bool* written)
 {
+    if (written)
+        *written = false;
     try {
         const auto m = mappingOrTold(src, sourceType);
         if (!m)
@@ -280,9 +305,15 @@ bool copyBill(sd::Db& src, sd::Db& dest, const QString& table, const QString& li
         p.sourceNumber = bill->text(QStringLiteral("InvNo"));
         p.ledgerId = bill->id(QStringLiteral("LedgerId"));
         p.party = bill->text(QStringLiteral("Party"));
+        p.ledgerAlias = src.scalar(QStringLiteral("SELECT LAliasName FROM tblLedger WHERE LID = ?"), {p.ledgerId}).toString();
+        if (p.ledgerAlias.trimmed().isEmpty())
+            p.ledgerAlias = p.party;
         fill(*m, *bill, lines, t, p);
         collectItems(p, lines);
-        return saveCopy(dest, p);
+        const bool saved = saveCopy(dest, p);
+        if (written)
+            *written = saved;
+        return saved;
     } catch (const sd::DbError& e) {
         sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
         return false;
@@ -291,7 +322,7 @@ bool copyBill(sd::Db& src, sd::Db& dest, const QString& table, const QString& li
 
 }  // namespace
 
-bool SalesInsert(sd::Db& src, sd::Db& dest, qint64 invId, qint64 sourceType, ItemClass items)
+bool SalesInsert(sd::Db& src, sd::Db& dest, qint64 invId, qint64 sourceType, ItemClass items, bool* written)
 {
     const auto fill = [](const TypeRow& mapping, const sd::Row& bill, const QVector<sd::Row>& lines, const DestType& t, Plan& p) {
         const TypeRow* m = &mapping;
@@ -338,11 +369,12 @@ bool SalesInsert(sd::Db& src, sd::Db& dest, qint64 invId, qint64 sourceType, Ite
                 return std::nullopt;
             }));
     };
-    return copyBill(src, dest, QStringLiteral("tblSales"), QStringLiteral("tblSalesItem"), invId, sourceType, items, fill);
+    return copyBill(src, dest, QStringLiteral("tblSales"), QStringLiteral("tblSalesItem"), invId, sourceType, items, fill,
+                    written);
 }
 
 bool CopyPurchase(sd::Db& src, sd::Db& dest, qint64 invId, qint64 sourceType, ItemClass items,
-                  const PurchaseDiscounts& d)
+                  const PurchaseDiscounts& d, bool* written)
 {
     const auto fill = [&d](const TypeRow& mapping, const sd::Row& bill, const QVector<sd::Row>& lines, const DestType& t, Plan& p) {
         const TypeRow* m = &mapping;
@@ -383,7 +415,8 @@ bool CopyPurchase(sd::Db& src, sd::Db& dest, qint64 invId, qint64 sourceType, It
                 return std::nullopt;
             }));
     };
-    return copyBill(src, dest, QStringLiteral("tblPurchase"), QStringLiteral("tblPurchaseItem"), invId, sourceType, items, fill);
+    return copyBill(src, dest, QStringLiteral("tblPurchase"), QStringLiteral("tblPurchaseItem"), invId, sourceType, items,
+                    fill, written);
 }
 
 std::unique_ptr<sd::Db> OpenDestination(const QString& code)

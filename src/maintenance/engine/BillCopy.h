@@ -25,8 +25,8 @@ void setAfterHeaderHook(std::function<void()> hook);
 // row: its destination type, its rate and MRP discounts and its tax mode; only lines of the item
 // class. True when copied, or when the bill holds no line of the class (nothing written); false
 // (told) when the type has no mapping, the bill is missing, the destination lacks its masters or
-// the save failed.
-bool SalesInsert(sd::Db& src, sd::Db& dest, qint64 invId, qint64 sourceType, ItemClass items);
+// the save failed. *written, when given, tells whether a copy was written.
+bool SalesInsert(sd::Db& src, sd::Db& dest, qint64 invId, qint64 sourceType, ItemClass items, bool* written = nullptr);
 
 // A purchase's copy keeps its number; its rates less the three discounts (percent).
 struct PurchaseDiscounts {
@@ -34,7 +34,7 @@ struct PurchaseDiscounts {
 };
 // Copies purchase invId of src into dest under the mapping of sourceType; the same results.
 bool CopyPurchase(sd::Db& src, sd::Db& dest, qint64 invId, qint64 sourceType, ItemClass items,
-                  const PurchaseDiscounts& d);
+                  const PurchaseDiscounts& d, bool* written = nullptr);
 
 // The paired company's database by its code, for one operation; nothing (told) when the code is
 // this company's own, not in the catalogue, or it cannot be opened.

@@ -304,16 +304,30 @@ int MigrateBills(sd::Db& src, sd::Db& dest, const CopyRun& run, const QVector<qi
     const bool sales = run.kind == BillKind::Sales;
     log(sales ? QStringLiteral("Migrating Sales") : QStringLiteral("Migrating Purchase"));
     int copied = 0;
+    const QString kindName = sales ? QStringLiteral("Sales") : QStringLiteral("Purchase");
     for (qint64 id : billIds) {
         if (log.stop()) {
-            log(QStringLiteral("Stopped by the user."));
+            log(QStringLiteral("Stopped by the user: %1 of %2 bills copied.").arg(copied).arg(billIds.size()));
             return copied;
         }
-        const bool ok = sales ? SalesInsert(src, dest, id, run.sourceType, run.items)
-                              : CopyPurchase(src, dest, id, run.sourceType, run.items, run.discounts);
-        copied += ok ? 1 : 0;
+        QString number;
+        try {
+            number = src.scalar(sales ? QStringLiteral("SELECT InvNo FROM tblSales WHERE InvId = ?")
+                                      : QStringLiteral("SELECT InvNo FROM tblPurchase WHERE InvId = ?"),
+                                {id})
+                         .toString();
+        } catch (const sd::DbError&) {
+        }
+        bool written = false;
+        const bool ok = sales ? SalesInsert(src, dest, id, run.sourceType, run.items, &written)
+                              : CopyPurchase(src, dest, id, run.sourceType, run.items, run.discounts, &written);
+        copied += written ? 1 : 0;
+        const QString bill = QStringLiteral("%1 %2").arg(kindName, number.isEmpty() ? QString::number(id) : number);
+        log(written ? bill + QStringLiteral(" copied, to be posted by Update Migrated there")
+            : ok    ? bill + QStringLiteral(" has no line of the items chosen: nothing copied")
+                    : bill + QStringLiteral(" not copied"));
     }
-    log(QStringLiteral("Migrating Sales Over."));
+    log(QStringLiteral("Migrating %1 Over: %2 of %3 bills copied.").arg(kindName).arg(copied).arg(billIds.size()));
     return copied;
 }
 

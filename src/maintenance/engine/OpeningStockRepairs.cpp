@@ -90,14 +90,19 @@ RepairResult RecreateOpeningVoucher(sd::Db& db)
         return r;
     }
     return RunRepair(db, QStringLiteral("RecreateOPStockVoucher"), false, [&](RepairResult& r) {
+        // Only item-wise openings (filed under their item's id) are gathered: the movements of an
+        // opening voucher have theirs already, and without any there is nothing to make.
+        const QVector<sd::Row> itemWise = db.rows(QStringLiteral(
+            "SELECT ItemID, BAtch, QtyIN, QtyOut, Prate, Srate, MRP, BatchCode, Expirydate FROM tblStockHistory WHERE "
+            "VchType = 'OpeningStock' AND ItemID = RefId ORDER BY StockHisId"));
+        if (itemWise.isEmpty())
+            return;
         const qint64 n = mdlControlManager::GetNextID(db, QStringLiteral("tblStockJournal"), QStringLiteral("VchID"));
         db.exec(QStringLiteral("INSERT INTO tblStockJournal (VchID, VchNo, AutoNum, VchType, VchDate, LedgerID, VchTypeID) "
                                "VALUES (?, ?, ?, 'OpeningStock', ?, 101, ?)"),
                 {n, QString::number(n), n, openingDay(), VchKind::OpeningStock});
         int lines = 0;
-        for (const sd::Row& m : db.rows(QStringLiteral("SELECT ItemID, BAtch, QtyIN, QtyOut, Prate, Srate, MRP, BatchCode, "
-                                                       "Expirydate FROM tblStockHistory WHERE VchType = 'OpeningStock' "
-                                                       "ORDER BY StockHisId"))) {
+        for (const sd::Row& m : itemWise) {
             const QDate expiry = m.date(QStringLiteral("Expirydate"));
             const QString expiryText = expiry.isValid() ? expiry.toString(QStringLiteral("dd/MMM/yyyy")) : QString();
             db.write(QStringLiteral("INSERT INTO tblStockJournalDetail (VchID, SlNo, ItemID, Batch, QtyIN, QtyOut, Prate, "

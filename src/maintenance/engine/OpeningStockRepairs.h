@@ -23,8 +23,8 @@ RepairResult FixOpeningStock(sd::Db& db);
 // quantity in its Discount column and no opening movement yet.
 RepairResult RecreateOpeningStock(sd::Db& db);
 
-// "RecreateOPStockVoucher": a new opening voucher holding a line per opening movement; the
-// item-wise opening movements (those filed under their item's id) move into it.
+// "RecreateOPStockVoucher": the item-wise opening movements (those filed under their item's id)
+// move into a new opening voucher holding a line for each; without any, nothing is made.
 RepairResult RecreateOpeningVoucher(sd::Db& db);
 
 }  // namespace maintenance

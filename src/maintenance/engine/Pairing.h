@@ -13,6 +13,8 @@
 namespace transform {
 
 inline const QString kOwnCompany = QStringLiteral("<OWN COMPANY>");
+// How a destination company is offered: its name and its code ("Branch Two Stores (BR2)").
+inline QString CompanyCaption(const QString& code, const QString& name) { return name + QStringLiteral(" (") + code + u')'; }
 inline const QString kSameTaxMode = QStringLiteral("<SAME AS SOURCE>");
 
 // Which lines a copy takes, by the item's IntLocal flag.

@@ -16,6 +16,11 @@ QString ChangeRefusal()
                           "confirm with your password to run it. Nothing was run.");
 }
 
+QString WrongPasswordRefusal()
+{
+    return QStringLiteral("The password is not the administrator's. Nothing was run.");
+}
+
 namespace {
 
 // The engines tell a count of rows only for a statement that writes rows (a DDL statement may
@@ -25,6 +30,27 @@ bool countsRows(const QString& sql)
     const QString verb = sql.trimmed().section(QRegularExpression(QStringLiteral("\\s+")), 0, 0).toUpper();
     return verb == QLatin1String("INSERT") || verb == QLatin1String("UPDATE") || verb == QLatin1String("DELETE") ||
            verb == QLatin1String("REPLACE") || verb == QLatin1String("WITH");
+}
+
+// The names of a query's columns when it found no row: the query joined to one row, so that the
+// engine answers with a row of Nulls under its columns.
+QStringList columnsOfEmpty(sd::Db& db, QString sql)
+{
+    sql = sql.trimmed();
+    while (sql.endsWith(u';'))
+        sql = sql.chopped(1).trimmed();
+    QStringList out;
+    try {
+        db.eachReadOnly(QStringLiteral("SELECT q.* FROM (SELECT 1 AS one) o LEFT JOIN (%1\n) q ON 1 = 1").arg(sql), {},
+                        [&](const sd::Row& r) {
+                            for (int i = 0; i < r.count(); ++i)
+                                out << r.name(i);
+                            return false;
+                        });
+    } catch (const sd::DbError&) {
+        // A query that cannot stand inside another shows no columns.
+    }
+    return out;
 }
 
 }  // namespace
@@ -61,6 +87,11 @@ StatementRun RunStatement(sd::Db& db, const QString& sql, const StatementGuards&
             out.rows.push_back(sd::Row(rec));
             return true;
         });
+        if (out.rows.isEmpty())
+            out.columns = columnsOfEmpty(db, sql);
+        else
+            for (int i = 0; i < out.rows.first().count(); ++i)
+                out.columns << out.rows.first().name(i);
         out.outcome = StatementRun::Outcome::Read;
         return out;
     } catch (const sd::DbError& e) {
@@ -71,9 +102,12 @@ StatementRun RunStatement(sd::Db& db, const QString& sql, const StatementGuards&
         }
     }
     out.rows.clear();
-    if (!guards.allowChange || !guards.allowChange()) {
+    const Leave leave = guards.allowChange ? guards.allowChange() : Leave::NotAllowed;
+    if (leave != Leave::Given) {
         out.outcome = StatementRun::Outcome::Refused;
-        out.message = ChangeRefusal();
+        out.message = leave == Leave::WrongPassword ? WrongPasswordRefusal()
+                      : leave == Leave::Cancelled   ? QStringLiteral("Nothing was run.")
+                                                    : ChangeRefusal();
         return out;
     }
     try {

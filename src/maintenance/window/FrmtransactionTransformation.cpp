@@ -7,6 +7,7 @@
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
+#include "core/ui/SavedNotice.h"
 #include "core/ui/WindowParts.h"
 #include "core/ui/WindowRegistry.h"
 #include "platform/AppPaths.h"
@@ -79,6 +80,8 @@ FrmtransactionTransformation::FrmtransactionTransformation(QWidget* parent) : QW
         {QStringLiteral("Source Voucher"), QStringLiteral("Destination Voucher"), QString(), QStringLiteral("ID"), QString()});
     msgTransferSettings->setColumnHidden(colSourceId, true);
     msgTransferSettings->setColumnHidden(colParent, true);
+    // The types show by name; their ids are the window's own business.
+    msgTransferSettings->setColumnHidden(colDestId, true);
     msgTransferSettings->verticalHeader()->hide();
     msgTransferSettings->setEditTriggers(QAbstractItemView::NoEditTriggers);
     msgTransferSettings->setMinimumHeight(150);
@@ -133,7 +136,7 @@ FrmtransactionTransformation::FrmtransactionTransformation(QWidget* parent) : QW
         t->setAlignment(Qt::AlignRight);
         t->setMaximumWidth(140);
     }
-    txtSelVal->setToolTip(QStringLiteral("Double click to choose bills up to a value"));
+    txtSelVal->setToolTip(QStringLiteral("Double click or F2 to choose bills up to a value"));
     txtSelVal->installEventFilter(this);
     Label4 = named(new QLabel(QStringLiteral("0.00000"), this), "Label4");
     cmdTransfer = button(this, "cmdTransfer", QStringLiteral(">>"));
@@ -199,6 +202,7 @@ FrmtransactionTransformation::FrmtransactionTransformation(QWidget* parent) : QW
             });
     GridCellEditor::Options grid;
     grid.addRowAtEnd = false;
+    grid.enterPastEndMovesOn = true;
     grid.allowRemoveRow = false;
     grid.plainArrowsMove = true;
     GridCellEditor::SetOptions(msgTransferSettings, grid);
@@ -209,6 +213,10 @@ FrmtransactionTransformation::FrmtransactionTransformation(QWidget* parent) : QW
 
     mdlControlManager::ApplyWindowStyle(this);
     mdlControlManager::WireEntryControls(this);
+    // Enter walks on past what the entry wiring leaves alone: the settings' button (once it has
+    // saved) and the bill list, whose ticks Space sets.
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdSaveSettings, lstSource})
+        w->installEventFilter(this);
     load();
     cboCompanyDisp->setFocus();
 }
@@ -267,8 +275,12 @@ void FrmtransactionTransformation::fillCompanies(bool everyCompany)
         } else {
             list = companydb::ListCompanies(sd::gcnStartup());
         }
+        // Copies of one company (restored, next year) share its name: the code tells them apart,
+        // and the open company is never its own destination.
         for (const companydb::CompanyInfo& c : list) {
-            cboCompanyDisp->addItem(c.name, c.id);
+            if (c.code.compare(gstrDatabaseName, Qt::CaseInsensitive) == 0)
+                continue;
+            cboCompanyDisp->addItem(transform::CompanyCaption(c.code, c.name), c.id);
             cbocompany->addItem(c.code, c.id);
         }
     }
@@ -394,6 +406,17 @@ bool FrmtransactionTransformation::SaveSettings()
         return false;
     }
     dirty_ = false;
+    int mapped = 0;
+    for (const transform::TypeMapping& m : p->types)
+        mapped += m.source != m.destination ? 1 : 0;
+    const bool own = cboCompanyDisp->currentIndex() <= 0;
+    sdui::TellSaved(QStringLiteral("Settings: %1, %2 voucher types (%3 mapped to another type), %4%5")
+                        .arg(own ? transform::kOwnCompany : QStringLiteral("destination ") + destName())
+                        .arg(p->types.size())
+                        .arg(mapped)
+                        .arg(p->items.toLower(),
+                             cboShortKey->currentText().isEmpty() ? QStringLiteral(", no switching key")
+                                                                  : QStringLiteral(", switching key ") + cboShortKey->currentText()));
     return true;
 }
 
@@ -407,6 +430,22 @@ bool FrmtransactionTransformation::eventFilter(QObject* watched, QEvent* event)
     if (watched == txtSelVal && event->type() == QEvent::MouseButtonDblClick) {
         askTarget();
         return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        const bool enter = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+                           !(k->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
+        if (watched == txtSelVal && k->key() == Qt::Key_F2) {
+            askTarget();
+            return true;
+        }
+        if (enter && watched == cmdSaveSettings) {
+            if (SaveSettings())
+                msgTransferSettings->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        if (enter && watched == lstSource)
+            return mdlControlManager::ChangeFocus(k->key(), k->modifiers(), lstSource);
     }
     return QWidget::eventFilter(watched, event);
 }

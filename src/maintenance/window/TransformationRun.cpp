@@ -48,7 +48,8 @@ void FrmtransactionTransformation::wireSelection()
         Label4->setText(fig::amount(GetBillAmountDestination()));
         cboSourceVoucher->setEnabled(lstDestimation->count() == 0);
     });
-    connect(lstDestimation, &QListWidget::itemDoubleClicked, this, [](QListWidgetItem* item) { sd::MsgBox(item->text()); });
+    // A double click or Enter shows the whole line.
+    connect(lstDestimation, &QListWidget::itemActivated, this, [](QListWidgetItem* item) { sd::MsgBox(item->text()); });
     connect(cmdTransferToCompany, &QPushButton::clicked, this, &FrmtransactionTransformation::TransferToCompany);
     connect(cmdverifyledger, &QPushButton::clicked, this, &FrmtransactionTransformation::VerifyLedger);
     connect(cmdStop, &QPushButton::clicked, this, [this] { cancelled_ = true; });

@@ -96,7 +96,7 @@ frmCommandWindow::frmCommandWindow(QWidget* parent) : QWidget(parent)
         frmPassword dlg(this);
         dlg.txtUserName->setEditText(AppState.gstrUserName);
         dlg.txtUserName->setEnabled(false);
-        dlg.exec();
+        passwordCancelled = dlg.exec() != QDialog::Accepted;
         return dlg.matched();
     };
     // The keys reach the window from any of its controls.
@@ -179,7 +179,7 @@ QWidget* frmCommandWindow::queryPage()
     txtSql->setMaximumHeight(140);
     v->addWidget(txtSql);
     auto* row = new QHBoxLayout;
-    chkAllowChanges = new QCheckBox(QStringLiteral("Allow changes"), page);
+    chkAllowChanges = new QCheckBox(QStringLiteral("&Allow changes"), page);
     chkAllowChanges->setObjectName(QStringLiteral("chkAllowChanges"));
     cmdSQL = named(new QPushButton(QStringLiteral("Execute"), page), "cmdSQL");
     Command1 = named(new QPushButton(QStringLiteral("Close"), page), "Command1");
@@ -314,7 +314,15 @@ void frmCommandWindow::Execute()
         return;
     }
     maintenance::StatementGuards guards;
-    guards.allowChange = [this] { return chkAllowChanges->isChecked() && passwordPrompt && passwordPrompt(); };
+    guards.allowChange = [this] {
+        using maintenance::Leave;
+        if (!chkAllowChanges->isChecked())
+            return Leave::NotAllowed;
+        passwordCancelled = false;
+        if (passwordPrompt && passwordPrompt())
+            return Leave::Given;
+        return passwordCancelled ? Leave::Cancelled : Leave::WrongPassword;
+    };
     guards.confirmAffected = [](int n) {
         return sd::MsgBox(maintenance::AffectQuestion(n), sd::MsgButtons::YesNo, sd::MsgIcon::Question, QString(),
                           sd::MsgResult::No) == sd::MsgResult::Yes;
@@ -334,7 +342,13 @@ void frmCommandWindow::Execute()
            maintenance::MaskSecrets(sql));
     switch (run.outcome) {
     case O::Read:
-        mdlControlManager::FillControlRows(lvwHistory, run.rows, true);
+        if (run.rows.isEmpty()) {
+            // No row found: the columns still show, over an empty grid.
+            lvwHistory->setColumnCount(static_cast<int>(run.columns.size()));
+            lvwHistory->setHorizontalHeaderLabels(run.columns);
+        } else {
+            mdlControlManager::FillControlRows(lvwHistory, run.rows, true);
+        }
         break;
     case O::Refused:
         sd::ShowWarning(run.message);

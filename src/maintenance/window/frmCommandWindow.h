@@ -66,9 +66,11 @@ public:
     QPlainTextEdit* txtDiagnostic;
     QPushButton* cmdStartChecking;
 
-    // The administrator's own password asked again before a statement changes anything; the
-    // window asks through frmPassword, tests put in an answer.
+    // The administrator's own password asked again before a statement changes anything: true when
+    // it was theirs. The window asks through frmPassword (a Cancel there sets passwordCancelled),
+    // tests put in an answer.
     std::function<bool()> passwordPrompt;
+    bool passwordCancelled = false;
 
     void Execute();
     void RevealAdvanced();

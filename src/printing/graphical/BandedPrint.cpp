@@ -43,6 +43,11 @@ void drawControl(const reports::BandedReport& report, const reports::BandControl
                       c.picture);
         return;
     }
+    if (c.kind == reports::BandControl::Line) {
+        s.foreColor = Qt::black;
+        s.line(x, y, x + c.width, y);
+        return;
+    }
     useFont(s, c);
     const QStringList lines = text.split(u'\n');
     // A control lower than its font (the heading's name) still shows its text whole.

@@ -145,4 +145,17 @@ SelectionMouse::Effect SelectionMouse::onBox(QEvent::Type type, Qt::MouseButton 
     return e;
 }
 
+QString RecordFromBoxes(const QString& key, const PropertyBoxes& b, bool visible, const QString& lines,
+                        const QString& itemHeight, const QString& itemTop, bool withBackColour)
+{
+    auto number = [](const QString& box) { return plainNumber(numberIn(box)); };
+    QStringList fields = {key,          b.txtFont,          number(b.txtSize),  b.chkBold ? "1" : "0",
+                          QString::number(b.cboAlignment), number(b.txtTop), number(b.txtLeft), number(b.txtWidth),
+                          number(b.txtHeight), visible ? "1" : "0", b.txtCaption, lines,
+                          itemHeight,   itemTop,            QString::number(b.shpFontColor)};
+    if (withBackColour)
+        fields << QString::number(b.shpBackColor);
+    return PrintObjectRecord::compose(fields);
+}
+
 }  // namespace printing

@@ -37,6 +37,11 @@ void DefaultBoxes(const QString& key, PropertyBoxes& boxes);
 // The boxes from an object's record: a size below 2 shows 8, an alignment code the list lacks
 // leaves the box as it was, and the colours come only from a record that holds them.
 void BoxesFromRecord(const PrintObjectRecord& record, PropertyBoxes& boxes);
+// The object's record from the boxes, as both designers store it: the numbers in plain decimal
+// form, the caption as typed (kept safe by the record), the scheme's lines, item height and item
+// top, the fore colour and, withBackColour, the back colour.
+QString RecordFromBoxes(const QString& key, const PropertyBoxes& boxes, bool visible, const QString& lines,
+                        const QString& itemHeight, const QString& itemTop, bool withBackColour);
 // The selection box over the object as the boxes place it (at 100 %), its caption as its text.
 void SelectionFromBoxes(const PropertyBoxes& boxes, SelectionBox& box);
 

@@ -99,6 +99,7 @@ struct GridPrintOptions {
     bool pageOfN = false, aboveTop = false, belowBottom = false;
     bool mergesAlongRows = false, mergesDownColumns = false;
     bool mergeAcrossPages = false;  // a run along a row goes on over the next column page
+    bool cellImages = false;        // "Print Cell Graphics": the cells' pictures are drawn
 };
 
 struct HeadingLayout {

@@ -1,5 +1,7 @@
 #include "printing/graphical/GridPageRender.h"
 
+#include <QDate>
+#include <QImage>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -16,14 +18,27 @@ struct CellColours {
     QColor back = Qt::white, text = Qt::black, line = Qt::black;
 };
 
-// Horizontal and vertical placing of a column's text: 2 left, 4 centre, 8 right; always top.
-int alignmentCode(QChar align)
+// The grid's alignment values 0..8 as codes: 2 left, 4 centre, 8 right; 16 top, 32 middle, 64 bottom.
+constexpr int kAlignmentCodes[] = {18, 34, 66, 20, 36, 68, 24, 40, 72};
+constexpr int kGeneral = 9;
+
+// A cell of a general column that still lets it be right-aligned: empty, a figure or a date.
+bool figureOrDate(QStringView text)
 {
-    if (align == u'>')
-        return 8 | 16;
-    if (align == u'^')
-        return 4 | 16;
-    return 2 | 16;
+    const QString t = text.trimmed().toString();
+    if (t.isEmpty())
+        return true;
+    QString plain = t;
+    plain.remove(u',');
+    bool number = false;
+    plain.toDouble(&number);
+    if (number)
+        return true;
+    for (const char* f : {"dd-MMM-yyyy", "dd/MMM/yyyy", "dd/MM/yyyy", "dd-MM-yyyy", "d-MMM-yy", "dd/MM/yy", "yyyy-MM-dd",
+                          "dd MMMM yyyy dddd"})
+        if (QDate::fromString(t, QLatin1String(f)).isValid())
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -31,6 +46,32 @@ int alignmentCode(QChar align)
 GridPageRenderer::GridPageRenderer(GridPageLayout& layout, PagedOutput* out, std::vector<DrawOp>* log)
     : layout_(layout), out_(out), log_(log), titleJustify_(layout.options.titleJustify)
 {
+    readColumnAlignments();
+}
+
+void GridPageRenderer::readColumnAlignments()
+{
+    const reports::ReportTable& t = layout_.table();
+    columnCodes_.assign(size_t(t.columnCount()), kAlignmentCodes[0]);
+    const int first = std::max(1, t.fixedRows), last = t.rowCount() - 1;
+    for (int c = 0; c < t.columnCount(); ++c) {
+        const reports::Column& col = t.column(c);
+        int value = col.printAlign;
+        if (value < 0)
+            value = col.align == u'>' ? 7 : col.align == u'^' ? 4 : kGeneral;
+        if (value >= 0 && value < kGeneral) {
+            columnCodes_[size_t(c)] = kAlignmentCodes[value];
+            continue;
+        }
+        // Only the first rows up to the 51st and the last 51 are read: a long report decides at once.
+        bool figures = true;
+        for (int r = first; r <= last && figures; ++r) {
+            if (r > 50 && r < last - 50)
+                r = last - 50;
+            figures = figureOrDate(t.textView(r, c));
+        }
+        columnCodes_[size_t(c)] = figures ? 8 | 16 : 2 | 16;
+    }
 }
 
 int GridPageRenderer::totalPages() const
@@ -410,7 +451,33 @@ void GridPageRenderer::printMergedCols(double y, double x)
     }
 }
 
-void GridPageRenderer::drawCell(int row, int c, double x0, double y0, double w, double h, const QString& source, int code)
+void GridPageRenderer::drawCellPicture(const reports::CellPicture& p, double x, double y, double w, double h)
+{
+    const QImage& image = *p.image;
+    const double pixel = layout_.metrics().twipsPerPixel();
+    // The picture at its size on the screen, made smaller (never larger) to fit the cell.
+    QSizeF size(image.width() * pixel, image.height() * pixel);
+    const QSizeF room(std::max(0.0, w - kGridMm), std::max(0.0, h - 2 * pixel));
+    if (size.width() > room.width() || size.height() > room.height())
+        size.scale(room, Qt::KeepAspectRatio);
+    if (size.isEmpty())
+        return;
+    const int across = std::clamp(p.alignment, 0, 8) / 3, down = std::clamp(p.alignment, 0, 8) % 3;
+    double dx = kGridMm;
+    if (across == 1)
+        dx = std::max((w - size.width()) / 2, kGridMm);
+    else if (across == 2)
+        dx = std::max(w - size.width() - pixel, kGridMm);
+    double dy = pixel;
+    if (down == 1)
+        dy = std::max((h - size.height()) / 2, pixel);
+    else if (down == 2)
+        dy = std::max(h - size.height() - pixel, pixel);
+    surface_->picture(QRectF(QPointF(x + dx, y + dy), size), image);
+}
+
+void GridPageRenderer::drawCell(int row, int c, double x0, double y0, double w, double h, const QString& source, int code,
+                                bool inRowRun)
 {
     const reports::ReportTable& t = layout_.table();
     const GridPrintOptions& o = layout_.options;
@@ -420,11 +487,15 @@ void GridPageRenderer::drawCell(int row, int c, double x0, double y0, double w, 
     if (fixed) {
         if (o.backColours)
             colours.back = gridColour(0xC0C0C0);
+        if (o.lineColours)
+            colours.line = gridColour(t.gridColorFixed.value_or(0x000000));
     } else {
         if (o.backColours && style.backColor)
             colours.back = gridColour(*style.backColor);
         if (o.textColours && style.foreColor)
             colours.text = gridColour(*style.foreColor);
+        if (o.lineColours)
+            colours.line = gridColour(t.gridColor.value_or(0xC0C0C0));
     }
     GridFont f = layout_.gridFont;
     f.bold = row == 0;
@@ -449,10 +520,16 @@ void GridPageRenderer::drawCell(int row, int c, double x0, double y0, double w, 
     cell.width = w;
     cell.height = h;
     cell = truncateAndWrap(cell);
-    if (cell.text.isEmpty() && cell.lineCount == 0)
+    const reports::CellPicture* picture = o.cellImages ? t.picture(row, c) : nullptr;
+    if (cell.text.isEmpty() && cell.lineCount == 0) {
+        if (picture && !inRowRun)
+            drawCellPicture(*picture, x0, y0, w, h);
         return;
+    }
+    if (picture)
+        drawCellPicture(*picture, x0, y0, w, h);
     if (code == 0)
-        code = alignmentCode(t.column(c).align);
+        code = columnCodes_.at(size_t(c));
     double tx = x0;
     if (code & 2)
         tx = x0 + kGridMm;
@@ -468,6 +545,10 @@ void GridPageRenderer::drawCell(int row, int c, double x0, double y0, double w, 
     setFont(f);
     surface_->foreColor = colours.text;
     double ty = y0;
+    if ((code & 64) && h - cell.textHeight > 0)
+        ty = y0 + (h - cell.textHeight);
+    else if ((code & 32) && h - cell.textHeight > 0)
+        ty = y0 + (h - cell.textHeight) / 2;
     const QRectF clip(x0, y0, w, h);
     for (const QString& line : cell.lineCount > 0 ? cell.lines : QStringList{cell.text}) {
         surface_->currentX = tx;
@@ -541,7 +622,7 @@ void GridPageRenderer::printRowOnPage(int row, int colPage, double x)
                 continue;
             }
         }
-        drawCell(row, c, x0, y0, w, h, source, code);
+        drawCell(row, c, x0, y0, w, h, source, code, run > 0);
         x0 += cw;
     }
     surface_->currentY = y0;

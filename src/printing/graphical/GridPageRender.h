@@ -47,6 +47,9 @@ public:
 
     // The text of a cell fitted to its room (a single line cut, or wrapped lines).
     CellLayout truncateAndWrap(CellLayout cell) const;
+    // Where column c places its data cells' texts: 2 left, 4 centre, 8 right with 16 top, 32
+    // middle, 64 bottom. A column of general alignment is decided by its first and last rows.
+    int columnAlignment(int c) const { return columnCodes_.at(size_t(c)); }
 
 private:
     bool startNewPage(int page, int& colPage, int& rowPage);
@@ -54,7 +57,10 @@ private:
     void printPageNumber(int page);
     void printHeadings(int colPage, double x);
     void printRowOnPage(int row, int colPage, double x);
-    void drawCell(int row, int c, double x0, double y0, double w, double h, const QString& source, int code);
+    void drawCell(int row, int c, double x0, double y0, double w, double h, const QString& source, int code,
+                  bool inRowRun = false);
+    void drawCellPicture(const reports::CellPicture& p, double x, double y, double w, double h);
+    void readColumnAlignments();
     // Runs of equal texts: along a row over columns 0..last (1001, 1002 ... the first run's cells,
     // 2001 ... the next), down the columns of a page's rows.
     std::vector<int> findMergedRow(int row, int first, int last) const;
@@ -82,6 +88,7 @@ private:
     int pagesPrinted_ = 0;
     int titleJustify_ = 0;
     double rowsTop_ = 0;
+    std::vector<int> columnCodes_;
     struct {
         int firstRow = 0, firstCol = 0;
         std::vector<std::vector<int>> cells;  // [column][row]

@@ -2,8 +2,10 @@
 
 #include "core/reports/ExportGrid.h"
 #include "platform/Messages.h"
+#include "printing/graphical/PdfOutline.h"
 
 #include <QLocale>
+#include <algorithm>
 
 namespace printing {
 
@@ -77,6 +79,7 @@ GridPrintOptions OptionsFromMembers(const GridPrintMembers& m, int fixedRows, in
     o.backColours = fx & 16;
     o.shadeHeadings = (fx & 32) || o.backColours;
     o.cellFontStyles = fx & 64;
+    o.cellImages = (fx & 128) || m.printCellImages;
 
     const int pn = m.pageNumbering == 0 ? 19 : m.pageNumbering;
     o.numbering = pn & 4 ? 2 : pn & 2 ? 1 : 0;
@@ -148,6 +151,37 @@ void GridPrintRun::applySettings()
         l.options.belowBottom = false;
     l.columnWidthSet();
     l.rowHeightSet();
+}
+
+bool GridPrintRun::fitReadably()
+{
+    GridPageLayout& l = layout_;
+    const bool interactive = l.interactive;
+    l.interactive = false;
+    // The window opens at a size a clerk reads on paper, not merely the smallest the printer
+    // draws (the refusal's 2 points): at least half the grid's own size.
+    const double wanted = std::max(2.0, l.gridFont.size / 2);
+    const auto readable = [&](int wide) {
+        l.pagesWide = wide;
+        l.pagesHigh = std::max(1, l.pagesHighNeeded());
+        return wide >= l.pagesWideNeeded() || (l.scaleReadable() && l.calcPageScale(false) >= wanted);
+    };
+    bool turned = false;
+    if (l.pagesWideNeeded() * l.pagesHighNeeded() > 0 && !readable(1) && metrics_->orientation() != 2) {
+        metrics_->setOrientation(2);
+        l.measurePage();
+        turned = l.countPages();
+        if (!turned) {
+            metrics_->setOrientation(1);
+            l.measurePage();
+            l.countPages();
+        }
+    }
+    for (int wide = 1; wide <= l.pagesWideNeeded(); ++wide)
+        if (readable(wide))
+            break;
+    l.interactive = interactive;
+    return turned;
 }
 
 bool GridPrintRun::selectionOffered() const
@@ -291,8 +325,11 @@ bool GridPrintRun::run()
             return false;
         }
     }
-    if (req.printerName.isEmpty())
+    if (req.printerName.isEmpty()) {
         writtenPdf_ = req.pdfPath;
+        // A bookmark a page; a file that cannot take them stays as it was written.
+        AddPageBookmarks(req.pdfPath, QStringList(pagesPrinted_, QLatin1String(kPageBookmark)));
+    }
     return true;
 }
 

@@ -97,6 +97,10 @@ public:
 
     // The members made the print's choices, the paper measured and the pages counted.
     void applySettings();
+    // "Scale To Fit" as the options window opens: one page wide when its text can still be read
+    // there; else the paper turned to landscape, and as many pages across as keep the text
+    // readable (all that are needed: full size). True when the paper was turned.
+    bool fitReadably();
     bool count() { return layout_.countPages(); }
     // The whole job: true when the document reached its printer or file.
     bool run();

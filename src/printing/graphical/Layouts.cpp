@@ -39,10 +39,11 @@ public:
         return *this;
     }
     // Item columns: key, caption, left, width; the row at the item top.
-    Layout& columns(double top, std::initializer_list<std::tuple<const char*, const char*, double, double, int>> cols)
+    Layout& columns(double top, std::initializer_list<std::tuple<const char*, const char*, double, double, int>> cols,
+                    double size = 8)
     {
         for (const auto& [k, c, left, width, align] : cols)
-            add({k, QString::fromLatin1(c), top, left, width, 0.2, "Tahoma", 8, false, align, true});
+            add({k, QString::fromLatin1(c), top, left, width, 0.2, "Tahoma", size, false, align, true});
         return *this;
     }
     QString with(const QString& settings) const { return text_ + kSectionSep + settings; }
@@ -279,11 +280,13 @@ QString counterLayout()
         .add({"PartyName", "Customer :", 1.45, 1.1, 1.8, 0.2})
         .add({"InvDate", "Date  :", 1.7, 0.05, 1.4, 0.2})
         .add({"InvNo", "Invoice No:", 1.7, 1.45, 1.5, 0.2})
-        .add({"ItemDetails", "ItemName", 2, 0.2, 1, 0.2})
-        // Side by side within the 3-inch roll, each wide enough for its figures.
-        .columns(2, {{"SlNo", "SNo", 0, 0.2, L}, {"ItemName", "ItemName", 0.2, 0.98, L},
-                     {"Rate", "Rate", 1.18, 0.5, R}, {"TaxPer", "Tax%", 1.68, 0.32, R}, {"Qty", "Qty", 2, 0.35, R},
-                     {"Total", "Total", 2.35, 0.6, R}})
+        .add({"ItemDetails", "ItemName", 2, 0.25, 1.29, 0.2, "Tahoma", 7})
+        // Side by side within the 3-inch roll at 7 points: "SNo" clear of the name, each figure
+        // column as wide as its figures print, and what is left of the line for the item's name.
+        .columns(2,
+                 {{"SlNo", "SNo", 0, 0.25, L}, {"ItemName", "ItemName", 0.25, 1.29, L}, {"Rate", "Rate", 1.54, 0.38, R},
+                  {"TaxPer", "Tax%", 1.92, 0.28, R}, {"Qty", "Qty", 2.2, 0.34, R}, {"Total", "Total", 2.54, 0.42, R}},
+                 7)
         .add({"TaxAmount", "Tax Amount : ", 2.85, 0.64, 2, 0.2, "Tahoma", 8, false, R})
         .add({"RoundOff", "Rounded : ", 3.05, 0.64, 2, 0.2, "Tahoma", 8, false, R})
         .add({"BillAmount", "Total : ", 3.25, 0.64, 2, 0.5, "Tahoma", 14, false, R})
@@ -323,13 +326,14 @@ QString wholesaleLayout()
         .add({"InvNo", "Invoice No:", 1.7, 6.1, 1.9, 0.2})
         .add({"InvDate", "Date  :", 1.9, 6.1, 1.9, 0.2})
         .add({"InvTime", "InvTime  :", 2.08, 6.1, 1.9, 0.2})
-        .add({"ItemDetails", "Total", 2.3, 7.16, 0.4, 0.2})
+        .add({"ItemDetails", "Total", 2.3, 6.9, 0.68, 0.2})
         .columns(2.3, {{"SlNo", "No", 0.2, 0.25, L}, {"ItemCode", "Code", 0.46, 0.96, L},
                        {"ItemName", "ItemName", 1.69, 2.85, L}, {"TaxPer", "Tax%", 3.305, 0.405, R},
                        {"Rate", "Rate", 3.71, 0.585, R}, {"Qty", "Qty", 4.3, 0.45, R},
                        {"GrossVal", "Gross", 4.78, 0.53, R}, {"ItemDiscAmt", "Disc", 5.38, 0.42, R},
                        {"NetVal", "Net", 5.86, 0.54, R}, {"TaxAmt", "Tax", 6.46, 0.4, R},
-                       {"TotalC", "Total", 7.16, 0.4, R}})
+                       // The line's total as wide as the bill's total under it.
+                       {"TotalC", "Total", 6.9, 0.68, R}})
         .add({"Footer3", "TOTAL", 4.34, 0.3, 1, 0.25, "Times New Roman", 8, true})
         .add({"RateTotal", "", 4.34, 3.71, 0.585, 0.25, "Times New Roman", 8, false, R})
         .add({"QtyTotal", "", 4.34, 4.3, 0.45, 0.25, "Times New Roman", 8, false, R})
@@ -365,7 +369,8 @@ QString retailLayout()
 {
     const auto& app = AppState;
     Layout l;
-    l.add({"CompanyName", app.gstrCompanyName, 0.32, 1.94, 4, 0.5, "Square721 BT", 22, true, C})
+    // The company's name at a size that keeps a name of some twenty letters clear of the TIN.
+    l.add({"CompanyName", app.gstrCompanyName, 0.32, 1.94, 4, 0.5, "Square721 BT", 18, true, C})
         .add({"TIN No", "TIN : 32XXXXXXXXX", 0.3, 6, 2, 0.2})
         .add({"CST No", "MOB : 9XXXXXXXXX", 0.5, 6, 2, 0.2})
         .add({"LOGO", "SlNo", 0.3, 0.3, 0.9, 0.8})

@@ -1,11 +1,13 @@
 // The bill as pictures and as a PDF mailed to the party.
 #include "core/AppState.h"
 #include "core/Mail.h"
+#include "core/db/Connections.h"
 #include "core/print/BillPrintRecord.h"
 #include "platform/AppPaths.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/TextFile.h"
+#include "printing/graphical/PdfOutline.h"
 #include "printing/graphical/WindowsPrint.h"
 #include "printing/graphical/cImage.h"
 
@@ -195,23 +197,38 @@ bool WindowsPrint::CreatePDF(const QString& pdfFile, const QStringList& jpegs)
         logLine(QStringLiteral("Image wrote to PDF document"));
         logLine(QStringLiteral("PDF End page"));
     }
-    return p.end();
+    if (!p.end())
+        return false;
+    // A bookmark a page; without them the bill still goes, and the log says why.
+    QString why;
+    if (!AddPageBookmarks(pdfFile, QStringList(jpegs.size(), QLatin1String(kPageBookmark)), &why))
+        logLine(why);
+    return true;
 }
 
-void WindowsPrint::SendBillByEmail(const QString& emailID)
+void WindowsPrint::SendBillByEmail(const QString& emailID, const std::function<void(const sd::BillMailed&)>& mailed)
 {
+    // Told here, or handed to the caller that tells many bills together.
+    sd::BillMailed outcome;
+    auto tell = [&](const QString& text) {
+        if (mailed)
+            mailed(outcome);
+        else if (!text.isEmpty())
+            MsgBox(text, MsgButtons::Ok, MsgIcon::Information);
+    };
     QFile::remove(logPath());
     mdlSalesPrint::ReadWriteTextFile(logPath(), false, QString());
     logLine(QStringLiteral("Started Analysis"));
     logLine(QStringLiteral("Validating email"));
     QString address = emailID;
-    if (address.isEmpty())
+    if (address.isEmpty() && !mailed)
         address = sd::InputBox(QStringLiteral("Please enter emailid"), QStringLiteral("EmailID"),
                                BillPrintRecord.PartyEmail)
                       .value_or(QString());
+    outcome.address = address;
     if (!address.contains(u'@')) {
-        MsgBox(QStringLiteral("Invalid email address."), MsgButtons::Ok, MsgIcon::Information);
-        return;
+        outcome.why = QStringLiteral("Invalid email address.");
+        return tell(outcome.why);
     }
     logLine(QStringLiteral("Validating email ends"));
     logLine(QStringLiteral("Fetched vchtrype : ") + MVchType);
@@ -222,8 +239,10 @@ void WindowsPrint::SendBillByEmail(const QString& emailID)
         if (savePage(PicDocument[n], n))
             jpegs << picturePath(n, "jpg");
     const QString pdf = mailPdfPath();
-    if (!CreatePDF(pdf, jpegs) || !QFile::exists(pdf))
-        return;
+    if (!CreatePDF(pdf, jpegs) || !QFile::exists(pdf)) {
+        outcome.why = QStringLiteral("The bill could not be written as a PDF: ") + pdf;
+        return tell(QString());  // nothing said when alone, as before
+    }
     logLine(QStringLiteral("PDF doc end"));
     const QString body =
         QStringLiteral("Dear ") + BillPrintRecord.PartyName.toHtmlEscaped() + QStringLiteral(",<br>") +
@@ -234,10 +253,19 @@ void WindowsPrint::SendBillByEmail(const QString& emailID)
                        "<a href=\"https://www.pdfreaders.org\">https://www.pdfreaders.org</a>") +
         QStringLiteral(" <br><br> This mail was generated from storedesk software storedesk.example <br><br> ") +
         QStringLiteral("Regards <br>") + AppState.gstrCompanyName.toHtmlEscaped();
-    const bool sent = db_ ? mdlwinHook::SendMail(*db_, address, AppState.gstrCompanyName + caption(), body, pdf)
-                          : mdlwinHook::SendMail(address, AppState.gstrCompanyName + caption(), body, pdf);
-    MsgBox((sent ? QStringLiteral("Exported and mailed to ") : QStringLiteral("Mail sending failed to ")) + address,
-           MsgButtons::Ok, MsgIcon::Information);
+    const QString subject = AppState.gstrCompanyName + caption();
+    mdlwinHook::MailResult r;
+    try {
+        r = mdlwinHook::DeliverMail(db_ ? *db_ : sd::gcnCompany(), address, subject, body, pdf);
+    } catch (const sd::DbError& e) {
+        r.error = e.message();
+    }
+    outcome.sent = r.sent;
+    outcome.cancelled = r.cancelled;
+    outcome.why = r.error;
+    if (!mailed && !r.sent)
+        MsgBox(r.error, MsgButtons::Ok, MsgIcon::Information);  // the sender's reason first, as the mail sender tells it
+    tell((r.sent ? QStringLiteral("Exported and mailed to ") : QStringLiteral("Mail sending failed to ")) + address);
 }
 
 }  // namespace printing

@@ -1,6 +1,7 @@
 #include "printing/graphical/PrintObjectRecord.h"
 
 #include "core/Helpers.h"
+#include "printing/DesignerKit.h"
 
 namespace printing {
 
@@ -29,13 +30,15 @@ PrintObjectRecord::PrintObjectRecord(const QString& tag)
     fields_ = tag.split(kFieldSep);
     if (tag.endsWith(kFieldSep))
         fields_.removeLast();
+    for (QString& f : fields_)
+        f = AsTyped(f);
 }
 
 QString PrintObjectRecord::compose(const QStringList& fields)
 {
     QString s;
     for (const QString& f : fields)
-        s += f + kFieldSep;
+        s += KeepSafe(f, kRecordSeparators) + kFieldSep;
     return s;
 }
 

@@ -31,7 +31,8 @@ enum Align { AlignJustified = 0, AlignCentre = 1, AlignRight = 2, AlignLeft = 4 
 double numberIn(const QString& text);
 QString plainNumber(double value);
 
-// A record split at "£" (the piece after the closing "£" dropped). Fields past the end read "".
+// A record split at "£" (the piece after the closing "£" dropped), each field as typed: a
+// separator inside a field is stored in its safe form (DesignerKit.h). Fields past the end read "".
 class PrintObjectRecord {
 public:
     PrintObjectRecord() = default;
@@ -43,7 +44,7 @@ public:
     // Colours (fore 14, back 15) only when the record reaches them, else 0.
     qint64 color(int field) const { return field < fields_.size() ? qint64(num(field)) : 0; }
     const QStringList& fields() const { return fields_; }
-    // Every field followed by "£".
+    // Every field, separators kept safe, followed by "£".
     static QString compose(const QStringList& fields);
 
 private:

@@ -70,6 +70,8 @@ public:
                 printer_.setPageSize(r.setup->pageSize);
             if (r.setup->resolution > 0)
                 printer_.setResolution(r.setup->resolution);
+            if (r.setup->paperSource >= 0)
+                printer_.setPaperSource(QPrinter::PaperSource(r.setup->paperSource));
         }
         printer_.setPageOrientation(r.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
         if (painter_.begin(&printer_))
@@ -90,13 +92,21 @@ private:
     QPainter painter_;
 };
 
+// Whether the next printer dialog offers printing to a file.
+bool& offerFileNow()
+{
+    static bool offer = true;
+    return offer;
+}
+
 std::optional<PrinterSetup> qtPrinterDialog(const QString& current)
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return std::nullopt;
     QPrinter printer(QPrinterInfo::printerInfo(current));
     QPrintDialog dialog(&printer, QApplication::activeWindow());
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setOptions(offerFileNow() ? QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize
+                                     : QAbstractPrintDialog::PrintDialogOptions(QAbstractPrintDialog::PrintShowPageSize));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     PrinterSetup s;
@@ -107,6 +117,7 @@ std::optional<PrinterSetup> qtPrinterDialog(const QString& current)
     s.duplex = int(printer.duplex());
     s.pageSize = printer.pageLayout().pageSize();
     s.resolution = printer.resolution();
+    s.paperSource = int(printer.paperSource());
     return s;
 }
 
@@ -157,9 +168,11 @@ PrinterPlatform setPrinterPlatform(PrinterPlatform p)
 
 const PrinterPlatform& printerPlatform() { return platform(); }
 
-bool ChooseCurrentPrinter()
+bool ChooseCurrentPrinter(bool offerFile)
 {
+    offerFileNow() = offerFile;
     const auto chosen = printerPlatform().choosePrinter(currentPrinterName());
+    offerFileNow() = true;
     if (!chosen)
         return false;
     const QString upper = chosen->printerName.toUpper();
@@ -192,6 +205,14 @@ QString& currentPrinterName()
 std::optional<PrinterSetup>& currentPrinterSetup()
 {
     static std::optional<PrinterSetup> s;
+    return s;
+}
+
+std::optional<PrinterSetup> SetupFor(const QString& printer)
+{
+    const auto& s = currentPrinterSetup();
+    if (!s || printer.isEmpty() || s->printerName.compare(printer, Qt::CaseInsensitive) != 0)
+        return std::nullopt;
     return s;
 }
 

@@ -23,6 +23,7 @@ struct PrinterSetup {
     int duplex = 0;            // QPrinter::DuplexMode
     QPageSize pageSize;        // invalid: the printer's own
     int resolution = 0;        // 0: the printer's own
+    int paperSource = -1;      // QPrinter::PaperSource, the bin; -1: the printer's own
 };
 
 struct OutputRequest {
@@ -66,7 +67,11 @@ std::optional<PrinterSetup>& currentPrinterSetup();
 
 // The printer dialog on the current printer: the printer chosen (the installed one of that name,
 // whatever its letter case) becomes current with the dialog's settings; false when cancelled.
-bool ChooseCurrentPrinter();
+// offerFile false: the dialog offers no printing to a file (the label window's dialog).
+bool ChooseCurrentPrinter(bool offerFile = true);
+// The settings chosen in the dialog for printer, which hold for the rest of the process; nothing
+// when the current setup is another printer's or none was chosen.
+std::optional<PrinterSetup> SetupFor(const QString& printer);
 
 // Where printing writes a PDF file: the data folder's PDF folder, the file named from name with
 // only letters, digits, blanks, dots, dashes and underscores (fallback when none is left).

@@ -53,6 +53,9 @@ bool WindowsPrint::printCopies(const std::function<std::unique_ptr<PagedOutput>(
 
 bool WindowsPrint::cmdPrint_Click()
 {
+    // The load told why; a part of the scheme would print a bill with parts missing.
+    if (MblnSchemeDamaged)
+        return false;
     if (settings.chkLanguageUNderItem)
         return SavePagesAsImages();
     OutputRequest req;

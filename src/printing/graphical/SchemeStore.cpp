@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/TextFile.h"
+#include "printing/DesignerKit.h"
 #include "printing/SchemeFile.h"
 
 #include <QDir>
@@ -65,11 +66,13 @@ void WindowsPrint::loadPrintTemplate(const QString& SchemeName, const QString& V
         }
     }
     const auto& app = AppState;
-    text.replace(QLatin1String("<SAMPLE FORMAT>"), app.gstrCompanyName);
-    text.replace(QLatin1String("<SampleAddress>"), app.gstrCompanyAddress);
-    text.replace(QLatin1String("<KVAT>"), app.gstrCompanyState);
-    text.replace(QLatin1String("<State>"), app.gstrCompanyState);
-    text.replace(QLatin1String("<VCHTYPE>"), MVchType);
+    // Names put into captions, kept safe as a typed caption is.
+    auto safe = [](const QString& v) { return KeepSafe(v, kRecordSeparators); };
+    text.replace(QLatin1String("<SAMPLE FORMAT>"), safe(app.gstrCompanyName));
+    text.replace(QLatin1String("<SampleAddress>"), safe(app.gstrCompanyAddress));
+    text.replace(QLatin1String("<KVAT>"), safe(app.gstrCompanyState));
+    text.replace(QLatin1String("<State>"), safe(app.gstrCompanyState));
+    text.replace(QLatin1String("<VCHTYPE>"), safe(MVchType));
     MblnSchemeMissing = text.trimmed().isEmpty();
     if (!ExternalFileName.isEmpty() && QFileInfo::exists(ExternalFileName)) {
         QFile f(ExternalFileName);
@@ -77,6 +80,17 @@ void WindowsPrint::loadPrintTemplate(const QString& SchemeName, const QString& V
             text = sd::textfile::decode(f.readAll());
         }
     }
+    // A scheme that does not read back whole is told and left out, never drawn in part.
+    if (const auto damage = SchemeDamage(text, SchemeForm::Graphical)) {
+        MsgBox(QStringLiteral("The print scheme \"%1\" of \"%2\" does not read back whole: %3. It is not loaded; "
+                              "restore it or import a whole copy.")
+                   .arg(SchemeName, VchType, *damage),
+               MsgButtons::Ok, MsgIcon::Exclamation);
+        MblnSchemeMissing = false;
+        MblnSchemeDamaged = true;
+        return;
+    }
+    MblnSchemeDamaged = false;
     const qsizetype sep = text.indexOf(kSectionSep);
     const QString objects = sep >= 0 ? text.left(sep) : text;
     const QString section = sep >= 0 ? text.mid(sep + 1) : QString();
@@ -107,7 +121,7 @@ void WindowsPrint::applySettings(const QString& section)
     PrintSettings& s = settings;
     for (const QString& item : items) {
         const QStringList kv = item.split(u'=');
-        const QString key = kv.value(0), v = kv.value(1);
+        const QString key = kv.value(0), v = AsTyped(kv.value(1));
         const double n = numberIn(v);
         if (key == QLatin1String("LINETHICKNESS")) s.txtLineThickNess = v;
         else if (key == QLatin1String("BLNDescription")) s.chkShowDescription = n == 1;
@@ -168,7 +182,7 @@ QString WindowsPrint::ComposeSchemeText() const
         {"SHOWLANGUAGEUNDERITEMNAME", tick(s.chkLanguageUNderItem)},
         {"PRINTER", s.cboPrinters}};
     for (const auto& [k, v] : items)
-        t += QString::fromLatin1(k) + u'=' + v + kSettingSep;
+        t += QString::fromLatin1(k) + u'=' + KeepSafe(v, kSettingSeparators) + kSettingSep;
     return t;
 }
 
@@ -293,11 +307,8 @@ void WindowsPrint::SaveInTreTag()
     if (isBox(n.key))
         props.txtCaption.clear();
     const QString tickText = tick(n.checked);
-    n.tag = PrintObjectRecord::compose(
-        {n.key, b.txtFont, plainNumber(numberIn(b.txtSize)), tick(b.chkBold), QString::number(b.cboAlignment),
-         plainNumber(numberIn(b.txtTop)), plainNumber(numberIn(b.txtLeft)), plainNumber(numberIn(b.txtWidth)),
-         plainNumber(numberIn(b.txtHeight)), tickText, b.txtCaption, settings.txtNoOfLines, settings.txtItemHeight,
-         settings.txtItemTop, QString::number(b.shpFontColor), QString::number(b.shpBackColor)});
+    n.tag = RecordFromBoxes(n.key, b, n.checked, settings.txtNoOfLines, settings.txtItemHeight, settings.txtItemTop,
+                            true);
     if (n.key == QLatin1String("ItemDetails") || isItemDetails(trvPrint.selected)) {
         const int item = trvPrint.indexOf(QStringLiteral("ItemDetails"));
         if (item)

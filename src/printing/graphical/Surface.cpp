@@ -1,6 +1,7 @@
 #include "printing/graphical/Surface.h"
 
 #include <QFontDatabase>
+#include <QRegularExpression>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHash>
@@ -9,9 +10,14 @@
 namespace printing {
 
 namespace {
+// A face that prints letters as letters: some symbol faces claim the Latin script all the same.
 bool writesLetters(const QString& family)
 {
-    return QFontDatabase::writingSystems(family).contains(QFontDatabase::Latin);
+    static const QRegularExpression symbolic(QStringLiteral("dingbat|symbol|^d050000l"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);
+    return systems.contains(QFontDatabase::Latin) && !systems.contains(QFontDatabase::Symbol) &&
+           !symbolic.match(family).hasMatch();
 }
 
 // The face a scheme names, or, when this computer lacks it (or it writes no letters), a text face
@@ -24,7 +30,9 @@ QString textFamily(const QString& family)
     QString use = family;
     if (!family.trimmed().isEmpty() &&
         (!QFontDatabase::families().contains(family, Qt::CaseInsensitive) || !writesLetters(family))) {
-        const QString offered = QFontInfo(QFont(family)).family();
+        QFont asked(family);
+        asked.setStyleHint(QFont::SansSerif);
+        const QString offered = QFontInfo(asked).family();
         use = writesLetters(offered) ? offered : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     }
     return *chosen.insert(family, use);
@@ -106,6 +114,8 @@ void Surface::drawText(const QString& text, const QRectF& clip)
     const double w = fm.horizontalAdvance(text);
     const QRectF where(currentX, currentY, w, fm.height());
     record(DrawOp::Text, where, text);
+    if (log_ && clip.isValid())
+        log_->back().clip = clip;
     if (!painter_ || text.isEmpty())
         return;
     painter_->save();

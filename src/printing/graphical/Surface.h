@@ -28,6 +28,7 @@ struct DrawOp {
     double fontSize = 0;   // points
     bool bold = false;
     QColor color;
+    QRectF clip;           // a text's box it may not leave, device units (invalid: none)
 };
 
 class Surface {

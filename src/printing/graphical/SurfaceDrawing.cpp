@@ -97,7 +97,8 @@ bool DrawTextAt(Surface* surface, const QString& text, const TextPlace& at, qint
     return true;
 }
 
-QString DrawBarcode(Surface* s, int symbology, const QString& text, double left, double top, double height)
+QString DrawBarcode(Surface* s, int symbology, const QString& text, double left, double top, double height,
+                    double maxWidth)
 {
     if (text.isEmpty() || !s)
         return QString();
@@ -111,7 +112,9 @@ QString DrawBarcode(Surface* s, int symbology, const QString& text, double left,
     if (ZBarcode_Encode_and_Buffer_Vector(sym, reinterpret_cast<const unsigned char*>(data.constData()),
                                           int(data.size()), 0) < ZINT_ERROR && sym->vector) {
         // Modules at 15 units (one screen pixel) each, the bars the object's height.
-        const double unit = 15.0;
+        double unit = 15.0;
+        if (maxWidth > 0 && sym->vector->width > 0)
+            unit = qMin(unit, maxWidth * kTwipsPerInch / sym->vector->width);
         const double h = qMax(height * kTwipsPerInch, 1.0);
         const double symbolHeight = sym->vector->height > 0 ? sym->vector->height : 1;
         for (zint_vector_rect* r = sym->vector->rectangles; r; r = r->next)

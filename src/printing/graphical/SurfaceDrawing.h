@@ -38,8 +38,10 @@ bool DrawTextAt(Surface* s, const QString& text, const TextPlace& place, qint64 
                 const QString& fontName, double size, bool bold);
 
 // A barcode of the symbology list's entry with its top left at (left, top) inches and its bars
-// height inches high, at a module of 15 units (one screen pixel); nothing for an empty text.
+// height inches high, at a module of 15 units (one screen pixel), narrower modules when the
+// symbol would be wider than maxWidth inches (0: no limit); nothing for an empty text.
 // What zint says when it cannot encode the text ("" when drawn or empty).
-QString DrawBarcode(Surface* s, int symbology, const QString& text, double left, double top, double height);
+QString DrawBarcode(Surface* s, int symbology, const QString& text, double left, double top, double height,
+                    double maxWidth = 0);
 
 }  // namespace printing

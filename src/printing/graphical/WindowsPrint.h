@@ -6,6 +6,7 @@
 // buttons on; voucher windows reach it through the print service (printing::RunGraphical).
 
 #include "core/db/Connections.h"
+#include "core/ui/WindowRegistry.h"
 #include "printing/PrintSchemeStore.h"
 #include "printing/graphical/DesignerBoxes.h"
 #include "printing/graphical/ObjectTree.h"
@@ -94,6 +95,7 @@ public:
     QVector<ResizeColumn> msgResize;
     bool chkResize = false;
     bool MblnSchemeMissing = false;
+    bool MblnSchemeDamaged = false;  // the last load found a scheme that does not read back whole
     bool cmdSaveEnabled = true, cmdRestoreEnabled = true;
     bool cmdSaveSchemeEnabled() const { return !txtSave.trimmed().isEmpty(); }
 
@@ -145,7 +147,9 @@ public:
     QString lastPdf;                 // the last PDF written by printing
 
     // ---- mail and pictures
-    void SendBillByEmail(const QString& emailID);
+    // The bill as a PDF mailed to emailID (asked for when empty and nobody takes the outcome);
+    // the outcome told, or handed to mailed when set.
+    void SendBillByEmail(const QString& emailID, const std::function<void(const sd::BillMailed&)>& mailed = {});
     bool SavePagesAsImages();
     // The page pictures (JPEG files) one to an A4 page of pdfFile, titled voucher type and number.
     bool CreatePDF(const QString& pdfFile, const QStringList& jpegs);

@@ -31,9 +31,10 @@ namespace printing {
 
 namespace {
 
-const char* const kPlacements[] = {"Omit", "First page only", "Print on all pages", "First row only", "Once each row"};
-const char* const kJustify[] = {"Left Justify", "Centre Justify", "Right Justify"};
-const char* const kNumbering[] = {"Omit page numbers", "Number pages after first", "Number all pages"};
+// Every choice has a key of its own on its tab (and none taken by the controls below the tabs).
+const char* const kPlacements[] = {"O&mit", "First &page only", "Print o&n all pages", "First ro&w only", "Onc&e each row"};
+const char* const kJustify[] = {"&Left Justify", "&Centre Justify", "Ri&ght Justify"};
+const char* const kNumbering[] = {"&Omit page numbers", "Number pages &after first", "&Number all pages"};
 const char* const kLocations[] = {"Top Right", "Top Centre", "Top Left", "Bottom Left", "Bottom Centre", "Bottom Right"};
 
 QLineEdit* numberBox(const QString& pattern, QWidget* parent)
@@ -65,6 +66,28 @@ frmPrintOptions::frmPrintOptions(GridPrintRun& run, QWidget* parent) : QDialog(p
     loadSettings();
     if (run_.layout().printSelection)
         countPages();
+    openReadable();
+}
+
+void frmPrintOptions::openReadable()
+{
+    if (!optScaleToFit->isChecked())
+        return;
+    GridPageLayout& l = run_.layout();
+    if (run_.fitReadably())
+        showPaperInfo();
+    const bool was = initialising_;
+    initialising_ = true;
+    if (l.pagesWide >= l.pagesWideNeeded()) {
+        optFullSize->setChecked(true);
+        initialising_ = was;
+        showPageCounts();
+        return;
+    }
+    initialising_ = was;
+    txtWide->setText(QString::number(l.pagesWide));
+    txtHigh->setText(QString::number(l.pagesHigh));
+    showPageStatus();
 }
 
 frmPrintOptions::~frmPrintOptions() { mdlControlManager::DetachWindowHandlers(this); }
@@ -87,17 +110,21 @@ void frmPrintOptions::build()
     lblSheetsHigh = new QLabel;
     sg->addWidget(optFullSize, 0, 0, 1, 2);
     sg->addWidget(optScaleToFit, 1, 0, 1, 2);
-    sg->addWidget(new QLabel(QStringLiteral("Wide")), 2, 0);
+    auto* lblWide = new QLabel(QStringLiteral("&Wide"));
+    lblWide->setBuddy(txtWide);
+    sg->addWidget(lblWide, 2, 0);
     sg->addWidget(txtWide, 2, 1);
     sg->addWidget(lblSheetsWide, 2, 2);
-    sg->addWidget(new QLabel(QStringLiteral("High")), 3, 0);
+    auto* lblHigh = new QLabel(QStringLiteral("&High"));
+    lblHigh->setBuddy(txtHigh);
+    sg->addWidget(lblHigh, 3, 0);
     sg->addWidget(txtHigh, 3, 1);
     sg->addWidget(lblSheetsHigh, 3, 2);
     sg->addWidget(optSections, 4, 0, 1, 3);
     auto* paper = new QGroupBox(QStringLiteral("Paper Size"));
     auto* pg = new QGridLayout(paper);
-    optPortrait = new QRadioButton(QStringLiteral("Portrait"));
-    optLandscape = new QRadioButton(QStringLiteral("Landscape"));
+    optPortrait = new QRadioButton(QStringLiteral("P&ortrait"));
+    optLandscape = new QRadioButton(QStringLiteral("&Landscape"));
     cboPaper = new QComboBox;
     lblPaperCaption = new QLabel(QStringLiteral("Size N"));
     picPaper = new QFrame;
@@ -117,7 +144,7 @@ void frmPrintOptions::build()
     auto* rg = new QHBoxLayout(range);
     optAll = new QRadioButton(QStringLiteral("&All"));
     optSelectedRange = new QRadioButton(QStringLiteral("Selected &Range"));
-    optPages = new QRadioButton(QStringLiteral("Pages"));
+    optPages = new QRadioButton(QStringLiteral("Pa&ges"));
     txtPages = numberBox(QStringLiteral("[0-9, -]*"), range);
     rg->addWidget(optAll);
     rg->addWidget(optSelectedRange);
@@ -130,7 +157,7 @@ void frmPrintOptions::build()
     // Title
     auto* title = new QWidget;
     auto* tg = new QGridLayout(title);
-    cmdFont = new QPushButton(QStringLiteral("Font..."));
+    cmdFont = new QPushButton(QStringLiteral("F&ont..."));
     chkRowCaptions = new QCheckBox(QStringLiteral("Print &Row Captions on all pages"));
     chkColumnHeadings = new QCheckBox(QStringLiteral("Print Column &Headings on all pages"));
     txtTitle = new QLineEdit;
@@ -142,7 +169,12 @@ void frmPrintOptions::build()
     auto* jg = new QVBoxLayout(justify);
     for (int i = 0; i < 3; ++i)
         jg->addWidget(optJustify[i] = new QRadioButton(QString::fromLatin1(kJustify[i])));
-    tg->addWidget(txtTitle, 0, 0, 1, 2);
+    auto* lblTitle = new QLabel(QStringLiteral("&Title"));
+    lblTitle->setBuddy(txtTitle);
+    auto* titleRow = new QHBoxLayout;
+    titleRow->addWidget(lblTitle);
+    titleRow->addWidget(txtTitle);
+    tg->addLayout(titleRow, 0, 0, 1, 2);
     tg->addWidget(cmdFont, 0, 2);
     tg->addWidget(chkRowCaptions, 1, 0, 1, 3);
     tg->addWidget(chkColumnHeadings, 2, 0, 1, 3);
@@ -158,7 +190,9 @@ void frmPrintOptions::build()
     txtCopies->setText(QStringLiteral("1"));
     cmdSetup = new QPushButton(QStringLiteral("&Set-Up..."));
     lstPrinters = new QListWidget;
-    prg->addWidget(new QLabel(QStringLiteral("Number Of Copies")), 0, 0);
+    auto* lblCopies = new QLabel(QStringLiteral("Number Of &Copies"));
+    lblCopies->setBuddy(txtCopies);
+    prg->addWidget(lblCopies, 0, 0);
     prg->addWidget(txtCopies, 0, 1);
     prg->addWidget(cmdSetup, 0, 2);
     prg->addWidget(lstPrinters, 1, 0, 1, 3);
@@ -168,22 +202,21 @@ void frmPrintOptions::build()
     // Effects
     auto* fx = new QWidget;
     auto* fg = new QVBoxLayout(fx);
-    chkCellGraphics = new QCheckBox(QStringLiteral("Print Cell Graphics"));
+    chkCellGraphics = new QCheckBox(QStringLiteral("Print &Cell Graphics"));
     chkBackColours = new QCheckBox(QStringLiteral("Print &Background Colours"));
     chkTextColours = new QCheckBox(QStringLiteral("Print &Text Colours"));
     chkGridLines = new QCheckBox(QStringLiteral("Print &Grid Lines"));
-    chkLineColours = new QCheckBox(QStringLiteral("Print &Grid Line Colours"));
-    chkShade = new QCheckBox(QStringLiteral("Shade Column Headings"));
+    // Not "&Grid" a second time: one key would then take two boxes.
+    chkLineColours = new QCheckBox(QStringLiteral("Print Grid Line C&olours"));
+    chkShade = new QCheckBox(QStringLiteral("Shade Col&umn Headings"));
     fraMerged = new QGroupBox(QStringLiteral("Merged Cells"));
     auto* mcg = new QVBoxLayout(fraMerged);
-    mcg->addWidget(optWithinPage = new QRadioButton(QStringLiteral("Within each page only")));
-    mcg->addWidget(optAcrossPages = new QRadioButton(QStringLiteral("Across horizontal page breaks")));
+    mcg->addWidget(optWithinPage = new QRadioButton(QStringLiteral("&Within each page only")));
+    mcg->addWidget(optAcrossPages = new QRadioButton(QStringLiteral("&Across horizontal page breaks")));
     fg->addWidget(chkCellGraphics);
     fg->addWidget(fraMerged);
     for (QCheckBox* b : {chkBackColours, chkTextColours, chkGridLines, chkLineColours, chkShade})
         fg->addWidget(b);
-    // Cell pictures are not kept by the report tables yet.
-    chkCellGraphics->setEnabled(false);
     tabs->addTab(fx, QStringLiteral("Effects"));
     tabs->setTabToolTip(3, QStringLiteral("Set colour and other presentation options"));
 
@@ -194,27 +227,31 @@ void frmPrintOptions::build()
     auto* ng = new QVBoxLayout(numbering);
     for (int i = 0; i < 3; ++i)
         ng->addWidget(optNumbering[i] = new QRadioButton(QString::fromLatin1(kNumbering[i])));
-    chkAboveTop = new QCheckBox(QStringLiteral("Print above top margin"));
-    chkBelowBottom = new QCheckBox(QStringLiteral("Print below bottom margin"));
-    chkPageOfN = new QCheckBox(QStringLiteral("Format as Page n of n"));
+    chkAboveTop = new QCheckBox(QStringLiteral("Print a&bove top margin"));
+    chkBelowBottom = new QCheckBox(QStringLiteral("Print be&low bottom margin"));
+    chkPageOfN = new QCheckBox(QStringLiteral("&Format as Page n of n"));
     cboLocation = new QComboBox;
     for (const char* l : kLocations)
         cboLocation->addItem(QString::fromLatin1(l));
     ng->addWidget(chkAboveTop);
     ng->addWidget(chkBelowBottom);
     ng->addWidget(chkPageOfN);
-    ng->addWidget(new QLabel(QStringLiteral("Location")));
+    auto* lblLocation = new QLabel(QStringLiteral("Lo&cation"));
+    lblLocation->setBuddy(cboLocation);
+    ng->addWidget(lblLocation);
     ng->addWidget(cboLocation);
     auto* margins = new QGroupBox(QStringLiteral("Page Margins"));
     auto* mg = new QGridLayout(margins);
-    const char* const sides[] = {"Top", "Bottom", "Left", "Right"};
+    const char* const sides[] = {"&Top", "Botto&m", "L&eft", "&Right"};
     for (int i = 0; i < 4; ++i) {
         txtMargin[i] = numberBox(QStringLiteral("\\d*\\.?\\d*"), margins);
-        mg->addWidget(new QLabel(QString::fromLatin1(sides[i])), i, 0);
+        auto* side = new QLabel(QString::fromLatin1(sides[i]));
+        side->setBuddy(txtMargin[i]);
+        mg->addWidget(side, i, 0);
         mg->addWidget(txtMargin[i], i, 1);
     }
     lblUnits = new QLabel(QStringLiteral("mm"));
-    cmdDefault = new QPushButton(QStringLiteral("Default"));
+    cmdDefault = new QPushButton(QStringLiteral("&Default"));
     mg->addWidget(lblUnits, 4, 0);
     mg->addWidget(cmdDefault, 4, 1);
     pgl->addWidget(numbering, 0, 0);
@@ -225,8 +262,8 @@ void frmPrintOptions::build()
     // Fast
     auto* fast = new QWidget;
     auto* fsg = new QGridLayout(fast);
-    optWindows = new QRadioButton(QStringLiteral("Windows"));
-    optDos = new QRadioButton(QStringLiteral("DOS"));
+    optWindows = new QRadioButton(QStringLiteral("&Windows"));
+    optDos = new QRadioButton(QStringLiteral("DO&S"));
     cboFastPrinter = new QComboBox;
     cboFastPrinter->setEditable(true);
     txtFastPages = numberBox(QStringLiteral("[0-9 -]*"), fast);
@@ -255,7 +292,7 @@ void frmPrintOptions::build()
     tabs->setTabToolTip(5, QStringLiteral("Fast"));
 
     auto* buttons = new QHBoxLayout;
-    chkProgress = new QCheckBox(QStringLiteral("Show Print Progress"));
+    chkProgress = new QCheckBox(QStringLiteral("Show Pr&int Progress"));
     cmdCancel = new QPushButton(QStringLiteral("Cancel"));
     cmdPrint = new QPushButton(QStringLiteral("Print"));
     buttons->addWidget(chkProgress);
@@ -268,8 +305,11 @@ void frmPrintOptions::build()
     for (QLabel*& p : panel)
         status->addWidget(p = new QLabel, 1);
     outer->addWidget(status);
-    for (QPushButton* b : findChildren<QPushButton*>())
+    // Enter presses the button that has the focus (the filter below), never another one.
+    for (QPushButton* b : findChildren<QPushButton*>()) {
         b->setAutoDefault(false);
+        b->installEventFilter(this);
+    }
 
     for (QLineEdit* b : {txtWide, txtHigh, txtCopies, txtMargin[0], txtMargin[1], txtMargin[2], txtMargin[3]})
         b->installEventFilter(this);
@@ -431,6 +471,15 @@ void frmPrintOptions::build()
         }
     });
     connect(chkProgress, &QCheckBox::toggled, this, [this](bool on) { run_.members.showProgress = on; });
+    connect(chkCellGraphics, &QCheckBox::toggled, this, [this](bool on) {
+        if (initialising_)
+            return;
+        run_.members.printCellImages = on;
+        run_.layout().options.cellImages = on;
+        // Pictures keep their shape when the print is squeezed.
+        if (on)
+            run_.members.proportionalCompression = run_.layout().proportionalCompression = true;
+    });
 }
 
 void frmPrintOptions::loadSettings()
@@ -468,6 +517,7 @@ void frmPrintOptions::loadSettings()
     chkLineColours->setEnabled(o.gridLines);
     chkTextColours->setChecked(o.textColours);
     chkBackColours->setChecked(o.backColours);
+    chkCellGraphics->setChecked(o.cellImages);
     chkShade->setChecked(o.shadeHeadings);
     chkShade->setEnabled(!o.backColours);
     optNumbering[o.numbering]->setChecked(true);
@@ -500,7 +550,13 @@ void frmPrintOptions::loadSettings()
     initialising_ = false;
     showPageCounts();
     tabs->setCurrentIndex(0);
-    (lstPrinters->isEnabled() && lstPrinters->isVisible() ? static_cast<QWidget*>(lstPrinters) : optWindows)->setFocus();
+    // The printer list or "Windows" when their tab is the one shown; else Print, so that Enter
+    // prints with the choices as they stand.
+    QWidget* first = cmdPrint;
+    for (QWidget* w : {static_cast<QWidget*>(lstPrinters), static_cast<QWidget*>(optWindows)})
+        if (first == cmdPrint && w->isEnabled() && w->isVisibleTo(this))
+            first = w;
+    first->setFocus();
 }
 
 void frmPrintOptions::readChoices()
@@ -817,7 +873,8 @@ void frmPrintOptions::cmdPrint_Click()
         if (run_.selectedPages.empty() && !txtPages->text().trimmed().isEmpty())
             return;
     }
-    if (l.pagesWideNeeded() > 1 &&
+    // Only a print squeezed across is changed to fit; a full-size print keeps its pages.
+    if (optScaleToFit->isChecked() && l.pagesWide < l.pagesWideNeeded() &&
         sd::MsgBox(QStringLiteral("Number of Columns are more. SD Automatically changed print mode to 'Scale to fit'. This may "
                                   "affect your print Quality. Do you want to Proceed anyway"),
                    sd::MsgButtons::YesNo, sd::MsgIcon::Question) != sd::MsgResult::Yes)
@@ -861,10 +918,25 @@ void frmPrintOptions::closeEvent(QCloseEvent* e)
     QDialog::closeEvent(e);
 }
 
+void frmPrintOptions::keyPressEvent(QKeyEvent* e)
+{
+    // Alt with a caption's letter reaches its choice however the window was opened.
+    if (e->modifiers() == Qt::AltModifier && mdlControlManager::RunMnemonic(this, e->key()))
+        return;
+    QDialog::keyPressEvent(e);
+}
+
 bool frmPrintOptions::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
+        if (auto* button = qobject_cast<QPushButton*>(watched)) {
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && button->isEnabled()) {
+                button->click();
+                return true;
+            }
+            return QDialog::eventFilter(watched, e);
+        }
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             arrow(static_cast<QLineEdit*>(watched), key == Qt::Key_Up ? 1 : -1);
             return true;

@@ -77,12 +77,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void build();
     void loadSettings();
+    void openReadable();
     void countPages();
     void showPageCounts();
     void showPageStatus();

@@ -326,7 +326,7 @@ bool runGraphical(const sd::print::PrintJob& job)
     e.CheckScheme();
     win->cmdApply_Click();
     if (job.mail) {
-        e.SendBillByEmail(job.mailTo);
+        e.SendBillByEmail(job.mailTo, job.mailed);
     } else if (job.printNow) {
         win->cmdPrint_Click();
     }

@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/Registry.h"
+#include "printing/DesignerKit.h"
 #include "printing/graphical/DesignerDialogs.h"
 #include "printing/graphical/DesignerWidgets.h"
 #include "printing/graphical/ObjectTreeView.h"
@@ -53,9 +54,6 @@ constexpr int kZoom100 = 2;                 // the "100%" entry of the zoom list
 constexpr int kCaptionTall = 780 / 15;      // the caption box while it has the focus (pixels)
 constexpr int kCaptionShort = 330 / 15;
 
-// Characters that separate a scheme's fields, records and settings: a caption holding one
-// would break the stored scheme apart.
-bool isSeparator(QChar c) { return c == kFieldSep || c == kObjectSep || c == kSectionSep || c == kSettingSep; }
 
 QPushButton* swatch(const char* name, QWidget* parent)
 {
@@ -287,7 +285,7 @@ void frmWindowsPrint::wireDesigner()
                          txtPaperWidth, txtPaperHeight, txtLeftMargin})
         InstallKeyFilter(b, [](int& k, QWidget* c) { mdlControlManager::AllowNumericKey(k, c); });
     InstallKeyFilter(txtCaption, [](int& k, QWidget*) {
-        if (isSeparator(QChar(k)))
+        if (CaptionRefuses(QChar(k)))
             k = 0;
     });
 
@@ -326,9 +324,9 @@ void frmWindowsPrint::wireDesigner()
     });
     connect(txtCaption, &QPlainTextEdit::textChanged, this, [this] {
         QString t = txtCaption->toPlainText();
-        if (std::any_of(t.begin(), t.end(), isSeparator)) {
-            // Pasted separators go the way typed ones do.
-            t.removeIf(isSeparator);
+        if (std::any_of(t.begin(), t.end(), CaptionRefuses)) {
+            // Pasted, it goes the way a typed one does; the other separators are kept safe.
+            t.removeIf(CaptionRefuses);
             const QSignalBlocker block(txtCaption);
             txtCaption->setPlainText(t);
             txtCaption->moveCursor(QTextCursor::End);
@@ -677,20 +675,12 @@ void frmWindowsPrint::storeFromObjResize()
 
 void frmWindowsPrint::applyPaperLimit(QLineEdit* b)
 {
-    const double v = numberIn(b->text());
-    QString fixed;
-    if (b == txtPaperWidth && (v >= 12.5 || v == 0))
-        fixed = QStringLiteral("8.26");
-    else if (b == txtPaperHeight && !chkVariable->isChecked() && (v > 12.5 || v == 0))
-        fixed = QStringLiteral("11.25");
-    else if (b == txtLeftMargin && v > 10)
-        fixed = QStringLiteral("0.2");
-    else if (b == txtLineThickNess && v == 0 && b->text() != QLatin1String("0"))
-        fixed = QStringLiteral("0");
-    else if (b == txtLineThickNess && v > 5)
-        fixed = QStringLiteral("1");
-    if (!fixed.isEmpty())
-        b->setText(fixed);
+    const PaperBox which = b == txtPaperWidth    ? PaperBox::PaperWidth
+                           : b == txtPaperHeight ? PaperBox::PaperHeight
+                           : b == txtLeftMargin  ? PaperBox::LeftMargin
+                                                 : PaperBox::LineThickness;
+    if (const auto fixed = PaperLimit(which, b->text(), {true, chkVariable->isChecked()}))
+        b->setText(*fixed);
 }
 
 // ---- dialogs

@@ -86,6 +86,8 @@ public:
     // ---- store
     bool loadPrintTemplate(const QString& SchemeName, qint64 ParentVchTypeID, bool BlnRestore,
                            const QString& REstorefilename, const QString& VchType);
+    // The built-in template of MVchType: a stock voucher (its type's name holds a return, a note, an
+    // opening or an adjustment) its own layout under that name; sales, accounts, service kinds theirs.
     QString FillTemplateStrValue(const QString& ParentVchType, const QString& TemplateName) const;
     QString ComposeTextSchemeText() const;
     // Writes the template under MstrSchemeName (and to Path when given); "" after a failure.
@@ -128,6 +130,8 @@ public:
     bool cmdPrint_Click();
     // The preview as the user reads it.
     QString previewText() const;
+    // The preview as the paper shows it: without the template's printer tags.
+    QString paperText() const;
     QString caption() const { return caption_; }
     QString lastJobFile;  // the job file written when no printer is installed
 

@@ -2,6 +2,9 @@
 // before anybody designs a template. Each is a TextSchemeText with an empty tag section.
 #include "printing/text/PrintDesigner.h"
 
+#include "core/AppState.h"
+#include "printing/DesignerKit.h"
+
 #include <initializer_list>
 
 namespace printing {
@@ -70,37 +73,6 @@ const BuiltIn kWideInvoice = {91,
     },
     u"CharWidth=81\u0192Condensed=1\u0192Left=11\u0192ItemLines=20\u0192ForwardFeed=10\u0192ReverseFeed=10\u0192Printer=  \u0192FontName=DRAFT\u0192FontSize=10\u0192FooterLines=3\u0192PrinterType=0\u0192Copy=1"};
 
-// Receipt-note invoice: 91 tag entries.
-const BuiltIn kReceiptNoteInvoice = {91,
-    {
-        u"                                   <BIG>RETAIL INVOICE</BIG> ",
-        u"Customer :<PartyName>           ] ",
-        u"<PartyAddress>                               ] ",
-        u"",
-        u"                                          <CashBill> ",
-        u"Invoice No :<InvNo>                                                     Date :<InvDate> - <InvTime> ",
-        u"____________________________________________________________________________________________________ ",
-        u"SlNo  ItemName                    TaxPer  Rate     Qty    Gross  DiscAmt  Taxable  TaxAmt    Total ",
-        u"____________________________________________________________________________________________________<TABLE>",
-        u"SlNo>|ItemName                  >|TPer>|RateEOT>|Qty  >|    GEOT>|IDisAmt>|  Txble>| TaxAmt>| TotalC>|",
-        u"____________________________________________________________________________________________________ ",
-        u"Total                                            <QtyTot><GrAmtEOT><ItmDisc>  <TxblT>   <TAmt> <TotAmtC>",
-        u"==================================================================================================== ",
-        u"                                                                                 Discount   : <Discount>",
-        u"                                                                                CashDiscount: <CashDiscount>",
-        u"                                                                                OtherExpense: <OtherExpense>",
-        u"                                                                                RoundOff    : <RoundOff>",
-        u"",
-        u"                                                                            :<BIG><BillAmount></BIG> ",
-        u"<Narration>                                                   ] ",
-        u"==================================================================================================== ",
-        u"<Inwords>                                                                                           ] ",
-        u"SM : <SalesMan>  ",
-        u"                                                                              Authorised Signatory ",
-        u"",
-    },
-    u"CharWidth=81\u0192Condensed=0\u0192Left=11\u0192ItemLines=20\u0192ForwardFeed=10\u0192ReverseFeed=10\u0192Printer=  \u0192FontName=DRAFT\u0192FontSize=10\u0192FooterLines=3\u0192PrinterType=0\u0192Copy=1"};
-
 // Narrow invoice: 87 tag entries.
 const BuiltIn kNarrowInvoice = {87,
     {
@@ -161,6 +133,30 @@ const BuiltIn kThermalReceipt = {118,
     },
     u"CharWidth=81\u0192Condensed=1\u0192Left=11\u0192ItemLines=0\u0192ForwardFeed=10\u0192ReverseFeed=10\u0192Printer=0\u0192FontName=DRAFT\u0192FontSize=10\u0192FooterLines=3\u0192PrinterType=1\u0192Copy=1"};
 
+// Stock voucher: its own heading (the type's name, put in as it is built) and the company's name
+// over the party, the voucher's number and date, and its item lines; no sales heading, no cash
+// drawer. 87 tag entries, as the narrow invoice of the same width.
+const BuiltIn kStockVoucher = {87,
+    {
+        u"<BIG>%TITLE%</BIG>",
+        u"%COMPANY%",
+        u"Party  : <PartyName>                         ]",
+        u"Vch No : <InvNo>           Date : <InvDate>",
+        u"Ref No : <RefNo>                             ]",
+        u"______________________________________________________",
+        u"SlNo ItemName                  Qty  Rate    Total",
+        u"______________________________________________________<TABLE>",
+        u"SlNo>ItemName                  >Qty  >Rate  >TotalC   >",
+        u"______________________________________________________",
+        u"Total                          <QtyTot>     <TotAmtC>",
+        u"======================================================",
+        u"                           Amount : <BillAmount>",
+        u"<Narration>                                          ]",
+        u"<Inwords>                                            ]",
+        u"                                  Authorised Signatory",
+    },
+    u"CharWidth=54\u0192Condensed=0\u0192Left=0\u0192ItemLines=20\u0192ForwardFeed=10\u0192ReverseFeed=10\u0192Printer=0\u0192FontName=DRAFT\u0192FontSize=10\u0192FooterLines=3\u0192PrinterType=0\u0192Copy=1"};
+
 // Account voucher: 35 tag entries.
 const BuiltIn kAccountVoucher = {35,
     {
@@ -192,6 +188,16 @@ QString compose(const BuiltIn& b, const QList<QPair<int, const char16_t*>>& chan
            QString::fromUtf16(b.settings);
 }
 
+// The stock vouchers by the words of their type's name, as the graphical layouts choose theirs.
+bool stockVoucher(const QString& name)
+{
+    const QString upper = name.toUpper();
+    for (const char* word : {"PURCHASE RETURN", "SALES RETURN", "RECEIPT NOTE", "DELIVERY NOTE", "OPENING", "ADJUSTMENT"})
+        if (upper.contains(QLatin1String(word)))
+            return true;
+    return false;
+}
+
 bool oneOf(const QString& name, std::initializer_list<const char*> names)
 {
     for (const char* n : names)
@@ -207,9 +213,16 @@ QString PrintDesigner::FillTemplateStrValue(const QString&, const QString& Templ
     const QString& type = MVchType;
     if (oneOf(type, {"Service Outsourcing", "ServiceOutsourcing-DELIVERY", "ServiceOutsourcing"}))
         return compose(kJobCard);
-    // Every stock journal kind prints before a template is designed for it, a stock adjustment too.
-    if (oneOf(type, {"POS Billing", "SalesDUP", "Sales", "Estimate", "Quotation", "Petty Sales", "Sales Return",
-                     "Purchase Return", "Delivery Note", "PurchaseOrder", "SalesOrder", "Opening", "Stock Adjustment"})) {
+    // A stock voucher is no sale: it prints under its own name, never a sales invoice's heading.
+    if (stockVoucher(type)) {
+        QString text = compose(kStockVoucher);
+        // Names kept as a typed template keeps them: a "¢" in one would part the template.
+        text.replace(QLatin1String("%TITLE%"), KeepSafe(type.toUpper(), kTextDesignSeparators));
+        text.replace(QLatin1String("%COMPANY%"), KeepSafe(AppState.gstrCompanyName, kTextDesignSeparators));
+        return text;
+    }
+    if (oneOf(type, {"POS Billing", "SalesDUP", "Sales", "Estimate", "Quotation", "Petty Sales", "PurchaseOrder",
+                     "SalesOrder"})) {
         if (TemplateName == QLatin1String("RETAIL -FAST") || TemplateName == QLatin1String("DOS PRINT"))
             return compose(settings.cboPrinterType == 0 ? kNarrowInvoice : kThermalReceipt);
         return compose(kWideInvoice);
@@ -223,8 +236,6 @@ QString PrintDesigner::FillTemplateStrValue(const QString&, const QString& Templ
                         {8, u"SlNo>Service>                                         Amount> "},
                         {10, u"                                            :<BIG><TotalAmount></BIG> "},
                         {12, u"<Inwords>                                                           ]"}});
-    if (type == QLatin1String("Receipt Note"))
-        return compose(kReceiptNoteInvoice);
     return QString();
 }
 

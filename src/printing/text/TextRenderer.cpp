@@ -242,6 +242,17 @@ QString PrintDesigner::previewText() const
     return releaseValues(txtPreview);
 }
 
+QString PrintDesigner::paperText() const
+{
+    // The template's own printer tags become codes on paper, never text; a bill value that looks
+    // like one is held apart (protectValue) and stays.
+    QString t = txtPreview;
+    for (const QString& tag : formattingTags())
+        t.remove(tag);
+    t.remove(QStringLiteral("<CASHDRAWER>"));
+    return releaseValues(t);
+}
+
 QByteArray PrintDesigner::RenderTextBill(bool blnThermal, QString* error) const
 {
     const TextSettings& s = settings;
@@ -268,7 +279,7 @@ QByteArray PrintDesigner::RenderTextBill(bool blnThermal, QString* error) const
     QString text = txtPreview;
     struct Tag {
         const char* tag;
-        QString dotMatrix, thermal;  // a null text leaves the tag as it is
+        QString dotMatrix, thermal;  // a null text: the printer has no code for it
     };
     const QString asText;  // null
     const Tag tags[] = {
@@ -294,10 +305,10 @@ QByteArray PrintDesigner::RenderTextBill(bool blnThermal, QString* error) const
         {"</SANSERIF>", typeface, asText},
         {"<CASHDRAWER>", code({0x1B, 0x70, 0x30, 0x37, 0x79}), code({0x1B, 0x70, 0x30, 0x37, 0xF8})},
     };
+    // A tag the printer has no code for is dropped: it never reaches the paper as text.
     for (const Tag& t : tags) {
         const QString& with = blnThermal ? t.thermal : t.dotMatrix;
-        if (!with.isNull())
-            text.replace(QLatin1String(t.tag), with);
+        text.replace(QLatin1String(t.tag), with.isNull() ? QString() : with);
     }
     if (!blnThermal) {
         text.replace(u'_', QChar(char16_t(kCodeBase + 0xC4)));

@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/TextFile.h"
+#include "printing/DesignerKit.h"
 #include "printing/SchemeFile.h"
 #include "printing/graphical/PrintObjectRecord.h"
 
@@ -92,7 +93,15 @@ bool PrintDesigner::loadPrintTemplate(const QString& SchemeName, qint64, bool, c
         MsgBox(noFormats(SchemeName, MVchType), MsgButtons::Ok, MsgIcon::Critical);
         return false;
     }
-    txtDesign = parts[1];
+    // A template cut where a "¢" was typed would print without its margin and item lines.
+    if (const auto damage = SchemeDamage(text, SchemeForm::Text)) {
+        MsgBox(QStringLiteral("The text print format \"%1\" of \"%2\" does not read back whole: %3. It is not "
+                              "loaded; restore it or import a whole copy.")
+                   .arg(SchemeName, MVchType, *damage),
+               MsgButtons::Ok, MsgIcon::Critical);
+        return false;
+    }
+    txtDesign = AsTyped(parts[1]);
     applySettings(parts.size() > 2 ? parts[2] : QString());
     return true;
 }
@@ -106,7 +115,7 @@ void PrintDesigner::applySettings(const QString& section)
             continue;
         // Keyed by the whole text before "=": a printer named "Left Desk" is a printer.
         const QString key = item.left(eq);
-        const QString v = item.mid(eq + 1);
+        const QString v = AsTyped(item.mid(eq + 1));
         if (key == QLatin1String("CharWidth")) s.txtWidth = v;
         else if (key == QLatin1String("Condensed")) { if (numberIn(v) == 1) s.optCondensed = true; }
         else if (key == QLatin1String("Left")) s.txtLeft = v;
@@ -148,8 +157,9 @@ QString PrintDesigner::ComposeTextSchemeText() const
         t += trvPrint.node(i).tag + kTagEnd;
     QString design = txtDesign;
     design.replace(kShownBlank, u' ');
-    t += kTextPartSep + design + kTextPartSep;
+    t += kTextPartSep + KeepSafe(design, kTextDesignSeparators) + kTextPartSep;
     const TextSettings& s = settings;
+    auto typed = [](const QString& v) { return KeepSafe(v, kTextSettingSeparators); };
     const QStringList items = {
         QStringLiteral("CharWidth=") + plainNumber(numberIn(s.txtWidth)),
         QStringLiteral("Condensed=") + tick(s.optCondensed),
@@ -157,10 +167,10 @@ QString PrintDesigner::ComposeTextSchemeText() const
         QStringLiteral("ItemLines=") + plainNumber(numberIn(s.txtNoOfLines)),
         QStringLiteral("ForwardFeed=") + plainNumber(numberIn(s.txtPaperFeeder)),
         QStringLiteral("ReverseFeed=") + plainNumber(numberIn(s.txtReverseFeed)),
-        QStringLiteral("Printer=") + s.cboPrinters,
-        QStringLiteral("FontName=") + s.cboFont,
-        QStringLiteral("FontSize=") + s.cboFontSize,
-        QStringLiteral("FooterLines=") + s.txtfooterLines,
+        QStringLiteral("Printer=") + typed(s.cboPrinters),
+        QStringLiteral("FontName=") + typed(s.cboFont),
+        QStringLiteral("FontSize=") + typed(s.cboFontSize),
+        QStringLiteral("FooterLines=") + typed(s.txtfooterLines),
         QStringLiteral("PrinterType=") + QString::number(s.cboPrinterType),
         QStringLiteral("Copy=") + plainNumber(numberIn(s.txtPrintCopies))};
     return t + items.join(kTextItemSep);
@@ -214,7 +224,7 @@ bool PrintDesigner::restoreBuiltIn()
         MsgBox(noFormats(MstrSchemeName, MVchType), MsgButtons::Ok, MsgIcon::Critical);
         return false;
     }
-    txtDesign = parts[1];
+    txtDesign = AsTyped(parts[1]);
     applySettings(parts.size() > 2 ? parts[2] : QString());
     if (settings.cboPrinterType < 0)
         settings.cboPrinterType = 0;

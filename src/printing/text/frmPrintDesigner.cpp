@@ -351,7 +351,7 @@ void frmPrintDesigner::refresh()
         const QSignalBlocker quiet(txtDesign);  // a loaded template moves no remembered caret
         txtDesign->setPlainText(design);
     }
-    QString preview = engine.previewText();
+    QString preview = engine.paperText();
     txtPreview->setPlainText(preview.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     txtWidth->setText(s.txtWidth);
     (s.optCondensed ? optCondensed : Option1)->setChecked(true);

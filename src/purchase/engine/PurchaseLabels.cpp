@@ -149,7 +149,7 @@ bool PrintLabels(sd::Db& db, const QVector<LabelLine>& lines, const LabelOptions
     const QString own = o.ownTemplate.isEmpty() ? QString() : sd::paths::resources() + u'/' + o.ownTemplate;
     const QString path = !own.isEmpty() && QFile::exists(own) ? own : labels::TemplatePath();
     if (!QFile::exists(path)) {
-        sd::MsgBox(QStringLiteral("Template File not found"), sd::MsgButtons::Ok, sd::MsgIcon::Information);
+        sd::MsgBox(labels::MissingTemplateMessage(path), sd::MsgButtons::Ok, sd::MsgIcon::Information);
         return false;
     }
     const auto tmpl = labels::ReadLabelTemplate(path);

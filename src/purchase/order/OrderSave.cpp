@@ -309,7 +309,7 @@ void OrderSave::RemoveOrder(sd::Db& db, qint64 InvID, bool blnCancelOnly)
 }
 
 bool OrderSave::CancelOrDelete(sd::Db& db, const OrderVoucher& v, const VchTypeClass& vch, bool blnDelete,
-                               const QString& snapshot)
+                               const QString& snapshot, const QString& question)
 {
     const QString key = rightsKeyOf(v.MVchType);
     if (!key.isEmpty() &&
@@ -335,8 +335,10 @@ bool OrderSave::CancelOrDelete(sd::Db& db, const OrderVoucher& v, const VchTypeC
                    sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
         return false;
     }
-    if (sd::MsgBox(blnDelete ? QStringLiteral("Are you sure to delete this entry") : QStringLiteral("Are you sure to Cancel this entry"),
-                   sd::MsgButtons::YesNo, sd::MsgIcon::Question, QString(), sd::MsgResult::No) != sd::MsgResult::Yes)
+    const QString asked = !question.isEmpty() ? question
+                          : blnDelete        ? QStringLiteral("Are you sure to delete this entry")
+                                             : QStringLiteral("Are you sure to Cancel this entry");
+    if (sd::MsgBox(asked, sd::MsgButtons::YesNo, sd::MsgIcon::Question, QString(), sd::MsgResult::No) != sd::MsgResult::Yes)
         return false;
     try {
         sd::Transaction tx(db);

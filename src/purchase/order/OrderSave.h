@@ -32,10 +32,10 @@ public:
     static bool Load(sd::Db& db, OrderVoucher& v, const OrderSettings& s, const VchTypeClass& vch, qint64 id);
     // The statements of cancel (Cancelled 1, rows kept) and delete (rows removed). Throws.
     static void RemoveOrder(sd::Db& db, qint64 InvID, bool blnCancelOnly);
-    // Cancel or delete of the shown order, with its right, its question and its log row, in one
-    // transaction; true when done (the window then closes).
+    // Cancel or delete of the shown order, with its right, its question (the window's own, or the
+    // one given) and its log row, in one transaction; true when done (the window then closes).
     static bool CancelOrDelete(sd::Db& db, const OrderVoucher& v, const VchTypeClass& vch, bool blnDelete,
-                               const QString& snapshot = QString());
+                               const QString& snapshot = QString(), const QString& question = QString());
     // The order's next running number as the window offers it and its next id.
     static qint64 NextRunningNumber(sd::Db& db, const QString& MVchType);
 

@@ -742,6 +742,30 @@ void registerWindows()
 {
     for (const char* key : {"Sales Order", "Purchase Order"})
         mdlRights::RegisterRightsKey(QString::fromLatin1(key));
+    // Deleted for the Edit Window: the order read as the window reads it, then the window's own
+    // delete (its right, the refusal of a delivered order, the question, one unit with its log row).
+    sd::registerVoucherDeleter(QStringLiteral("frmOrder"), [](const sd::OpenRequest& r) {
+        sd::Db& d = sd::gcnCompany();
+        QString kind = r.vchType;
+        kind.remove(u' ');
+        OrderVoucher v;
+        const bool purchase = kind.compare(kPurchaseOrder, Qt::CaseInsensitive) == 0;
+        v.MVchType = purchase ? kPurchaseOrder : kSalesOrder;
+        v.VchTypeID = purchase ? kPurchaseOrderID : kSalesOrderID;
+        VchTypeClass vch;
+        vch.VchTypeID = v.VchTypeID;
+        try {
+            mdlStock::FillVchTypeClass(d, vch.VchTypeID, vch);
+            if (!OrderSave::Load(d, v, OrderSettings::Read(), vch, r.id))
+                return sd::DeleteOutcome::NotDeleted;
+        } catch (const sd::DbError& e) {
+            sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+            return sd::DeleteOutcome::NotDeleted;
+        }
+        return OrderSave::CancelOrDelete(d, v, vch, true, QString(), r.options.value(QStringLiteral("Question")).toString())
+                   ? sd::DeleteOutcome::Deleted
+                   : sd::DeleteOutcome::NotDeleted;
+    });
     sd::registerWindow(QStringLiteral("frmOrder"), [](const sd::OpenRequest& req) -> QWidget* {
         // One window serves both kinds: opening the other kind reuses it.
         static QPointer<frmOrder> w;

@@ -612,7 +612,8 @@ void registerWindows()
         vch.VchType = type;
         if (!mdlControlManager::CheckPermission(mdlRights::Delete, type, false, v.VchDate))
             return sd::DeleteOutcome::NotDeleted;
-        if (sd::MsgBox(QStringLiteral("Are  you sure to Delete this purchase"), sd::MsgButtons::YesNo,
+        if (sd::MsgBox(r.options.value(QStringLiteral("Question"), QStringLiteral("Are  you sure to Delete this purchase")).toString(),
+                       sd::MsgButtons::YesNo,
                        sd::MsgIcon::Question, QString(), sd::MsgResult::No) != sd::MsgResult::Yes)
             return sd::DeleteOutcome::NotDeleted;
         return PurchaseSave::DeleteEntry(d, vch, v) ? sd::DeleteOutcome::Deleted : sd::DeleteOutcome::NotDeleted;

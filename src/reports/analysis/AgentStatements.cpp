@@ -2,6 +2,7 @@
 // agent's commission, for one agent or all; the collection statement adds the columns the agent's
 // collection is written into by hand.
 #include "reports/analysis/AnalysisDispatch.h"
+#include "reports/engine/banded/BandedReports.h"
 #include "reports/analysis/ListsAndSummaries.h"
 #include "reports/engine/GridOps.h"
 
@@ -93,23 +94,8 @@ std::optional<sales::SalesPaper> AgentPaper(const ReportRequest& r)
                                 .arg(kParty),
                             paper.query.params);
     paper.adjust = [](BandedReport& report) {
-        // The caption over the field Tax: the layout's own "lbltaxAmt", else the page heading's
-        // label standing over that field.
-        if (BandControl* c = report.control(QStringLiteral("lbltaxAmt"))) {
-            c->caption = QStringLiteral("Commission");
-            return;
-        }
-        std::optional<double> left;
-        for (const Band& b : report.bands)
-            if (b.kind == Band::Detail)
-                for (const BandControl& c : b.controls)
-                    if (c.kind == BandControl::Field && c.field.compare(u"Tax", Qt::CaseInsensitive) == 0)
-                        left = c.left;
-        for (Band& b : report.bands)
-            if (b.kind == Band::PageHeader && left)
-                for (BandControl& c : b.controls)
-                    if (c.kind == BandControl::Label && c.left == *left)
-                        c.caption = QStringLiteral("Commission");
+        // The caption over the field Tax.
+        NamedControl(report, QStringLiteral("lbltaxAmt")).caption = QStringLiteral("Commission");
     };
     return paper;
 }

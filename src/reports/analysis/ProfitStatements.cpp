@@ -3,6 +3,7 @@
 // sales lines and of the stock movements. What the lines of a bill add up to is one grouped join
 // per statement, so a month's statement reads the month's bills and lines only.
 #include "reports/analysis/AnalysisDispatch.h"
+#include "reports/engine/banded/BandedReports.h"
 #include "reports/analysis/ProfitReports.h"
 
 #include "core/reports/BandedReport.h"
@@ -77,6 +78,8 @@ ReportQuery version2Query(const ReportRequest& r)
 ReportTable version2(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
     const bool bills = isKey(r, kProfitBillV2);
+    // The percentages' totals are the totals' percentages, over the cost value as the rows'.
+    const int first = bills ? 6 : 4;
     const char* words = isKey(r, kProfitManufacturerV2) ? "Profit Statement Manufacturer Wise from "
                         : isKey(r, kProfitCategoryV2)   ? "Profit Statement Category Wise from "
                         : isKey(r, kProfitSalesManV2)   ? "Profit Statement SalesMan Wise from "
@@ -86,19 +89,21 @@ ReportTable version2(sd::Db& db, const ReportRequest& r, const RowsArrived& onRo
     if (bills) {
         l.widths = {0, 0, 0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0};
         l.dates = QStringLiteral("3");
-        l.totals = sales::Columns(6, 13);
     } else {
-        l.widths = {0, 0, 0};
-        l.totals = sales::Columns(4, 11);
+        // The empty column after the last figure has no heading: hidden.
+        l.widths = {0, 0, 0, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0};
     }
+    l.totals = sales::Columns(first, first + 7);
+    l.percents = {{first + 3, first + 2, first + 1}, {first + 7, first + 6, first + 1}};
     return LaidOut(db, version2Query(r), r, title, l, onRows);
 }
 
 // A bill's lines: the sale value and cost of quantity and free goods at the rates without tax,
-// and the profit of the quantity alone.
+// and the profit of the quantity alone. The quantity's sale value is the line's own (its rate
+// unrounded), so it agrees with the bill to the paisa.
 const QString kBillLines = QStringLiteral(
-    "SUM(si.SRateTaxExclusive * (si.Qty + COALESCE(si.Free, 0))) AS S, SUM(si.Prate * (si.Qty + COALESCE(si.Free, 0))) AS C, "
-    "SUM(si.Qty * si.SRateTaxExclusive - si.Qty * si.Prate) AS P, SUM(si.Qty * si.SRateTaxExclusive) AS SV, "
+    "SUM(si.iSaleValuePR + si.SRateTaxExclusive * COALESCE(si.Free, 0)) AS S, SUM(si.Prate * (si.Qty + COALESCE(si.Free, 0))) AS C, "
+    "SUM(si.iSaleValuePR - si.Qty * si.Prate) AS P, SUM(si.iSaleValuePR) AS SV, "
     "SUM(si.Qty * si.Prate) AS CV, SUM(si.Discount) AS D, SUM(si.ItemDiscount) AS ID");
 
 // The profit percent of a bill: over its cost, or 100 when it has none but a sale value, else 0;
@@ -129,14 +134,17 @@ ReportTable salesMen(sd::Db& db, const ReportRequest& r, const RowsArrived& onRo
     ReportQuery q;
     q.sql = profitView(r, q.params);
     q.sql += QStringLiteral("SELECT 'OpenSalesManItem' AS \"opentype\", Salesman AS \"InvID\", '' AS \"Vchtype\", Salesman AS \"Salesman\", "
-                            "SUM(Amount) AS \"BillAmount\", AVG(ProfitPer) AS \"profitPer\", SUM(profit) AS \"Profit\" FROM ProfitView WHERE ");
+                            "SUM(Amount) AS \"BillAmount\", AVG(ProfitPer) AS \"profitPer\", SUM(profit) AS \"Profit\", "
+                            "SUM(ProfitPer) AS \"PerSum\", COUNT(ProfitPer) AS \"PerCount\" FROM ProfitView WHERE ");
     q.sql += r.vchTypes.condition(QStringLiteral("Vchtype"), q.params);
     q.sql += QStringLiteral("InvDate BETWEEN ? AND ? GROUP BY Salesman ORDER BY COALESCE(Salesman, '')");
     q.params << r.from << r.to;
     GridLayout l;
     l.format = QStringLiteral("|||<SalesMan|>Amount|>Profit %|>Profit");
-    l.widths = {0, 0, 0, 0.2, 0.2, 0.2, 0.2, 0};
+    l.widths = {0, 0, 0, 0.2, 0.2, 0.2, 0.2, 0, 0, 0};
     l.totals = {4, 5, 6};
+    // Each row's percent is its bills' plain average: the total's is every bill's.
+    l.percents = {{5, 7, 8, 1}};
     const QString title = (QStringLiteral("salesman wise Profit Statement : ") + sales::Period(r) + u' ' +
                            sales::Text(r, kOptPartyText))
                               .toUpper();
@@ -175,6 +183,7 @@ ReportTable bills(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
     l.widths = {0, 0, 0, 0.1, 0.1, 0.2, 0.1, 0.1, 0.1, 0.1, 0.1, 0};
     l.dates = QStringLiteral("3");
     l.totals = sales::Columns(6, 10);
+    l.percents = {{7, 8, 10}};
     return LaidOut(db, billQuery(r), r, billTitle(r), l, onRows);
 }
 
@@ -184,17 +193,18 @@ QString itemsTitle(const ReportRequest& r)
 }
 
 // The period's uncancelled lines of the ticked types with a rate, by item: cost and sale value of
-// the quantity at the rates without tax; the percent over the cost, or over the rates less the cost
-// when there is none, empty when that is nothing too.
+// the quantity without tax (the sale value the line's own, as the bill and the day book have it);
+// the percent over the cost, or over the rates less the cost when there is none, empty when that
+// is nothing too.
 ReportQuery itemQuery(const ReportRequest& r)
 {
     ReportQuery q;
     q.sql = QStringLiteral(
         "SELECT 'OpenHistory' AS \"opentype\", i.ItemID AS \"ItemID\", '' AS \"vchtype\", i.ItemName AS \"ItemName\", "
         "i.ItemCode AS \"ItemCode\", SUM(si.Qty) AS \"QTY\", SUM(si.Free) AS \"Free\", SUM(si.Prate * si.Qty) AS \"rate\", "
-        "SUM(si.Qty * si.SRateTaxExclusive) AS \"TaxPer\", (SUM(si.SRateTaxExclusive * si.Qty) - SUM(si.Prate * si.Qty)) / "
+        "SUM(si.iSaleValuePR) AS \"TaxPer\", (SUM(si.iSaleValuePR) - SUM(si.Prate * si.Qty)) / "
         "NULLIF(CASE WHEN SUM(si.Prate * si.Qty) = 0 THEN SUM(si.SRateTaxExclusive) - SUM(si.Prate * si.Qty) ELSE "
-        "SUM(si.Prate * si.Qty) END, 0) * 100 AS \"Tax\", SUM(si.SRateTaxExclusive * si.Qty) - SUM(si.Prate * si.Qty) AS \"Amount\" "
+        "SUM(si.Prate * si.Qty) END, 0) * 100 AS \"Tax\", SUM(si.iSaleValuePR) - SUM(si.Prate * si.Qty) AS \"Amount\" "
         "FROM tblSalesItem si JOIN tblSales s ON si.InvID = s.InvId JOIN tblItemMaster i ON i.ItemID = si.ItemId "
         "WHERE si.Free + si.Qty <> 0 AND si.rate <> 0 AND s.Cancelled = 0 AND ");
     q.sql += r.vchTypes.condition(QStringLiteral("s.VchType"), q.params);
@@ -207,8 +217,10 @@ ReportTable items(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
 {
     GridLayout l;
     l.format = QStringLiteral("|||<ItemName|<ItemCode|>Qty|>Free|>CValue|>SValue|>Profit %|>Profit");
-    l.widths = {0, 0, 0, 0.2, 0.2, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1};
-    l.totals = sales::Columns(5, 11);
+    // The empty column after Profit has no heading: hidden, and nothing to total there.
+    l.widths = {0, 0, 0, 0.2, 0.2, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0};
+    l.totals = sales::Columns(5, 10);
+    l.percents = {{9, 10, 7}};
     return LaidOut(db, itemQuery(r), r, itemsTitle(r), l, onRows);
 }
 
@@ -244,27 +256,22 @@ std::optional<sales::SalesPaper> billPaper(const ReportRequest& r)
     p.report = QStringLiteral("rptPurchaseDayBook");
     p.heading = billTitle(r);
     p.query = billQuery(r);
-    p.touches.captions = {{"lblSupplier", "Customer"}, {"lblInvoiceNo", "Profit"}, {"lbliNVdATE", "Date"},
-                          {"lblFAX", "InvNo      Profit%"}, {"lblAmount", "Amount"}};
-    p.touches.amounts = {QStringLiteral("txtInvoiceNo")};
+    p.touches.captions = {{"lblParty", "Customer"}, {"lblInvNo", "Profit"}, {"lblDate", "Date"},
+                          {"lblTax", "InvNo      Profit%"}, {"lblValue", "Amount"}};
+    p.touches.amounts = {QStringLiteral("txtInvNo")};
     p.touches.sums = {{QStringLiteral("txtsumamt"), QStringLiteral("InvoiceNo")}};
     p.adjust = [](BandedReport& report) {
-        // The profit percent beside the bill number, in the amount format.
-        Band* detail = report.band(Band::Detail);
-        const BandControl* number = report.control(QStringLiteral("txtFAX"));
-        const BandControl* profit = report.control(QStringLiteral("txtInvoiceNo"));
-        if (!detail || !number || !profit)
-            return;
-        BandControl percent = *profit;
+        // The profit percent beside the bill number, in the amount format: the design's hidden field.
+        const BandControl number = NamedControl(report, QStringLiteral("txtFAX"));
+        BandControl percent = NamedControl(report, QStringLiteral("txtInvNo"));
         percent.name = QStringLiteral("txtPrPercent");
         percent.field = QStringLiteral("ProfitPer");
-        percent.left = number->left + number->width / 2;
-        percent.width = number->width / 2;
+        percent.left = number.left + number.width / 2;
+        percent.width = number.width / 2;
         percent.align = u'>';
         percent.visible = true;
-        detail->controls.push_back(percent);
-        if (BandControl* label = report.control(QStringLiteral("lblInvoiceNo")))
-            label->align = u'>';
+        NamedControl(report, QStringLiteral("txtPrPercent")) = percent;
+        NamedControl(report, QStringLiteral("lblInvNo")).align = u'>';
     };
     return p;
 }
@@ -276,26 +283,19 @@ std::optional<sales::SalesPaper> itemPaper(const ReportRequest& r)
     if (isKey(r, kProfitItems)) {
         p.heading = itemsTitle(r);
         p.query = itemQuery(r);
-        p.touches.captions = {{"lblTaxPer", "SValue"}, {"lblAmount", "Profit"}, {"lblRate", "PValue"}, {"lblTax", "Profit%"}};
+        p.touches.captions = {{"lblTaxPer", "SValue"}, {"lblValue", "Profit"}, {"lblRate", "PValue"}, {"lblTax", "Profit%"}};
         p.adjust = [](BandedReport& report) {
-            Band* footer = report.band(Band::ReportFooter);
-            if (!footer)
-                return;
-            BandControl note;
-            note.name = QStringLiteral("lblFooter");
+            BandControl& note = NamedControl(report, QStringLiteral("lblFooter"));
             note.caption = QLatin1String(kProfitFooter1) +
                            QStringLiteral("\r\n2) Discounts, overheads, FreeItems on purchase are ignored on calculating profit "
                                           "\r\n3) Cost of Free on sales is applied on profit calculation");
-            note.top = footer->height;
-            note.width = 9000;
             note.height = 720;
-            footer->height += note.height;
-            footer->controls.push_back(note);
+            report.band(Band::ReportFooter)->height += note.height;
         };
     } else {
         p.heading = QStringLiteral("Profitable items from ") + sales::Period(r);
         p.query = profitableQuery(r);
-        p.touches.captions = {{"lblTaxPer", ""}, {"lblAmount", "Profit"}, {"lblRate", "Amount"}, {"lblTax", ""}};
+        p.touches.captions = {{"lblTaxPer", ""}, {"lblValue", "Profit"}, {"lblRate", "Amount"}, {"lblTax", ""}};
         p.touches.hidden = {QStringLiteral("txtTaxPer")};
     }
     return p;

@@ -132,15 +132,8 @@ std::optional<sales::SalesPaper> taxPaper(const ReportRequest& r, const Side& si
     if (r.options.value(QLatin1String(kOptSummary)).toBool()) {
         // Only the totals of each rate print: the lines and the rate's heading are not printed,
         // while the rates still group the lines their totals add up.
-        p.touches.hiddenBands = {Band::Detail};
+        p.touches.hiddenBands = {Band::GroupHeader, Band::Detail};
         p.touches.hidden = {QStringLiteral("Line4"), QStringLiteral("Line5"), QStringLiteral("Label3"), QStringLiteral("Label2")};
-        p.adjust = [](BandedReport& report) {
-            if (Band* heading = report.band(Band::GroupHeader)) {
-                heading->height = 0;
-                for (BandControl& c : heading->controls)
-                    c.visible = false;
-            }
-        };
     }
     return p;
 }

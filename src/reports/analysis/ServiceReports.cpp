@@ -205,7 +205,7 @@ std::optional<sales::SalesPaper> ListPaper(const ReportRequest& r)
     p.heading = ListTitle(*l, r);
     p.query = ListQuery(*l, r);
     // The designed form names its column captions after their fields.
-    p.touches.captions = {{QStringLiteral("lblSupplier"), QLatin1String(l->thirdCaption)}, {QStringLiteral("lblFAX"), QStringLiteral("Narration")}};
+    p.touches.captions = {{QStringLiteral("lblParty"), QLatin1String(l->thirdCaption)}, {QStringLiteral("lblTax"), QStringLiteral("Narration")}};
     return p;
 }
 

@@ -153,6 +153,7 @@ void CloneGridWithBand(const ReportTable& source, const std::vector<int>& bandCo
     for (int c = 0; c + 1 < dest.columnCount(); ++c) {
         dest.setCaption(c, source.caption(c));
         dest.column(c).align = source.column(c).align;
+        dest.column(c).printAlign = source.column(c).printAlign;
     }
     for (int r = 1; r < source.rowCount(); ++r) {
         for (int c = 0; c + 1 < dest.columnCount(); ++c)

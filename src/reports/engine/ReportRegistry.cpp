@@ -41,11 +41,8 @@ ReportTable ComputeReport(sd::Db& db, const ReportRequest& request, const RowsAr
     const ReportDefinition* def = FindReport(request.kind);
     if (!def || !def->compute)
         throw std::invalid_argument(QStringLiteral("No report of the kind \"%1\".").arg(request.kind).toStdString());
-    // Both engines hold the dates of the years 1 to 9999, and a report reads the day before its
-    // period as well (the balance brought forward).
-    for (const QDate& d : {request.from, request.to})
-        if (d.isValid() && (d < QDate(1, 1, 2) || d > QDate(9999, 12, 31)))
-            throw std::invalid_argument(QString::fromLatin1(kReportDatesRefused).toStdString());
+    if (const QString refused = mdlMain::ReportPeriodRefusal(request.from, request.to); !refused.isEmpty())
+        throw std::invalid_argument(refused.toStdString());
     ReportTable t = def->compute(db, request, onRows);
     // A kind may hand over to another (a statement shown in its vertical form, say).
     if (t.kind.isEmpty())

@@ -4,6 +4,7 @@
 // period of its pickers, and what a row opens when the user drills down. The report windows
 // show whatever kind they are handed; later report issues register their kinds here.
 
+#include "core/ReportPeriod.h"
 #include "core/db/Db.h"
 #include "core/reports/ReportTable.h"
 #include "reports/engine/ReportQuery.h"
@@ -51,14 +52,11 @@ void UnregisterReport(const QString& kind);
 const ReportDefinition* FindReport(const QString& kind);
 QStringList RegisteredKinds();
 
-// What a report's period outside the dates both engines hold is told.
-inline constexpr char kReportDatesRefused[] = "Please enter dates from 02-Jan-0001 to 31-Dec-9999.";
-
 // A request's option: a report without rows shows its empty grid and says nothing of it.
 inline constexpr char kOptQuietWhenEmpty[] = "QuietWhenEmpty";
 
 // Computes the request's kind; throws std::invalid_argument for a kind nobody registered or
-// a period outside 02-Jan-0001 to 31-Dec-9999.
+// a period mdlMain::ReportPeriodRefusal refuses.
 ReportTable ComputeReport(sd::Db& db, const ReportRequest& request, const RowsArrived& onRows = {});
 // The request a re-run makes (none when the kind has no re-run).
 std::optional<ReportRequest> RerunRequest(const ReportRequest& shown, const QDate& from, const QDate& to);

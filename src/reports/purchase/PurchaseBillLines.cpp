@@ -1,6 +1,7 @@
 // The purchase bills of the period with their lines under them: the bill list, the day book
 // detail and the detail of one supplier, whose bill rows show and hide their lines.
 #include "core/db/JitOff.h"
+#include "reports/engine/banded/BandedReports.h"
 #include "core/reports/BandedReport.h"
 #include "reports/purchase/PurchaseReportKit.h"
 
@@ -180,21 +181,7 @@ std::function<void(BandedReport&)> freightHeading(sd::Db& db)
 {
     const QString freight = FreightCaption(db);
     return [freight](BandedReport& b) {
-        Band* page = b.band(Band::PageHeader);
-        if (!page)
-            return;
-        BandControl* c = page->control(QStringLiteral("lblFreight"));
-        if (!c) {
-            BandControl label;
-            label.name = QStringLiteral("lblFreight");
-            label.top = page->height;
-            label.width = 2160;
-            label.bold = true;
-            page->controls.push_back(label);
-            page->height += label.height + 20;
-            c = &page->controls.back();
-        }
-        c->caption = freight;
+        NamedControl(b, QStringLiteral("lblFreight")).caption = freight;
     };
 }
 

@@ -150,14 +150,13 @@ ReportTable topSuppliers(sd::Db& db, const ReportRequest& r)
 void relabelForSuppliers(BandedReport& b)
 {
     auto label = [&b](const char* name, const char* caption, QChar align) {
-        if (BandControl* c = b.control(QLatin1String(name))) {
-            c->caption = QLatin1String(caption);
-            c->align = align;
-        }
+        BandControl& c = NamedControl(b, QLatin1String(name));
+        c.caption = QLatin1String(caption);
+        c.align = align;
     };
-    label("lblInvoiceNo", "Amount", u'>');
-    label("lbliNVdATE", "Last Purch", u'<');
-    label("lblAmount", "Balance", u'>');
+    label("lblInvNo", "Amount", u'>');
+    label("lblDate", "Last Purch", u'<');
+    label("lblValue", "Balance", u'>');
     QString amountFormat;
     for (const Band& band : b.bands)
         for (const BandControl& c : band.controls)

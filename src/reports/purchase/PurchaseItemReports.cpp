@@ -2,6 +2,7 @@
 // their items), the lines of one item, the lines with their batch codes (and the printed batch
 // statement from the stock movements), and the items bought with their stock before and after.
 #include "core/reports/BandedReport.h"
+#include "reports/engine/banded/BandedReports.h"
 #include "reports/purchase/PurchaseReportKit.h"
 
 namespace reports::purchase {
@@ -186,8 +187,7 @@ ReportTable itemList(sd::Db& db, const ReportRequest& r, const RowsArrived& onRo
 // The shared category report's group caption for manufacturers.
 void makerCaption(BandedReport& b)
 {
-    if (BandControl* c = b.control(QStringLiteral("lblCategory")))
-        c->caption = QStringLiteral("Manufacturer");
+    NamedControl(b, QStringLiteral("lblCategory")).caption = QStringLiteral("Manufacturer");
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ ReportQuery dayBookQuery(const ReportRequest& r)
     ChildQuery c;
     c.sql = QStringLiteral(
                 "SELECT 'OpenTrans' AS \"OpenType\", s.InvID AS \"InvID\", s.VchType AS \"Vchtype\", s.InvDate AS \"InvDate\", s.InvNo AS \"invNo\", "
-                "s.Party AS \"LAliasName\", s.MOP AS \"MOP\", s.Discount AS \"Discount\", s.ItemDiscountTotal AS \"ItemDiscount\", "
+                "s.VchType AS \"VoucherType\", s.Party AS \"LAliasName\", s.MOP AS \"MOP\", s.Discount AS \"Discount\", s.ItemDiscountTotal AS \"ItemDiscount\", "
                 "s.Taxable AS \"Taxable\", s.NonTaxable AS \"NonTaxable\", s.TaxAmt AS \"TaxAmount\", s.OtherExpense AS \"OtherExpense\", "
                 "s.ServiceTax AS \"ServiceTax\", s.CessOnTax AS \"CessOnTax\", s.ServiceAmt AS \"ServiceAmt\", s.Accounts AS \"Accounts\", "
                 "s.CashDiscount AS \"CashDiscount\", s.GrossAmt AS \"GrossAmt\", s.BillAmt AS \"BillAmt\", s.SaleAmount AS \"SaleAmount\", "
@@ -71,21 +71,25 @@ ReportTable dayBook(sd::Db& db, const ReportRequest& r, const RowsArrived& onRow
     GridLayout g;
     // The group's date goes behind the three columns a row opens its bill by.
     g.moves = {{1, 0}, {2, 1}, {3, 2}};
+    // Each voucher type numbers its own bills, so the type stands beside the number: a sales bill
+    // and a counter bill may both be number 1.
     g.format = QStringLiteral(
-        "|||<InvDate|<InvDate|>Inv No|<Party|<MOP|>Discount|>ItemDiscount|>Taxable|>NonTaxable|>TaxAmount|>Other Expense|"
+        "|||<InvDate|<InvDate|>Inv No|<Vch Type|<Party|<MOP|>Discount|>ItemDiscount|>Taxable|>NonTaxable|>TaxAmount|>Other Expense|"
         ">ServiceTax|>CessOnTax|>SeriveAmt|>Accounts|>CashDiscount|>GrossAmt|>BillAmt|>SaleAmount|>RoundOff|>Net Amount|"
-        "<UserNarration|>CashPaid |> CardPaid|>CreditCardDetails|>CouponDenominations|>CouponAmt");
-    g.widths = {0, 0, 0, 0.1, 0, 0.08, 0.23};
-    for (int c = 7; c <= 23; ++c)
+        "<UserNarration|>CashPaid |> CardPaid|<CreditCardDetails|<CouponDenominations|>CouponAmt");
+    g.widths = {0, 0, 0, 0.1, 0, 0.08, 0.1, 0.23};
+    for (int c = 8; c <= 24; ++c)
         g.widths.push_back(0.1);
     g.widths.push_back(0.2);
-    for (int c = 25; c <= 29; ++c)
+    for (int c = 26; c <= 30; ++c)
         g.widths.push_back(0.1);
-    g.widths.push_back(0);
-    for (int c = 8; c <= 23; ++c)
+    // AutoNum, and the empty column after it, which has no heading.
+    g.widths.insert(g.widths.end(), {0, 0});
+    for (int c = 9; c <= 24; ++c)
         g.totals.push_back(c);
-    g.totals.insert(g.totals.end(), {25, 26, 29});
+    g.totals.insert(g.totals.end(), {26, 27, 30});
     g.dates = QStringLiteral("3,4");
+    g.shownAs = {{28, CardDetailsShown}, {29, CouponsShown}};
     return LaidOut(db, dayBookQuery(r), r, registerHeading(r, QStringLiteral("Sales DayBook from "), true), g, onRows);
 }
 

@@ -238,11 +238,11 @@ std::optional<SalesPaper> GroupPaper(const ReportRequest& r)
         const QString key = r.kind.mid(QLatin1String(kCaption).size());
         SalesPaper p{QStringLiteral("rptStockValueSimple"), (key + QStringLiteral(" as on : ")).toUpper() + Dated(r.to), priceQuery(r), false,
                      {}, {}, {}};
-        p.touches.captions = {{"lblItemName", "ItemName"}, {"lblQty", "PRate"}, {"lblPRate", "WS.Rate"}, {"lblValue", "Ret. Rate"}};
+        p.touches.captions = {{"lblParticulars", "ItemName"}, {"lblQty", "PRate"}, {"lblCost", "WS.Rate"}, {"lblValue", "Ret. Rate"}};
         const QStringList ticked = r.options.value(QLatin1String(kOptPriceFields)).toStringList();
-        const std::pair<const char*, QStringList> fields[] = {{"PRate", {"lblQty", "txtQty", "fnSumQTY"}},
-                                                              {"SRate", {"lblPRate", "txtPRate", "fnSumPRate"}},
-                                                              {"MRP", {"lblValue", "txtValue", "fnSumValue"}}};
+        const std::pair<const char*, QStringList> fields[] = {{"PRate", {"lblQty", "txtQty", "txtSumQty"}},
+                                                              {"SRate", {"lblCost", "txtPrate", "txtSumPrate"}},
+                                                              {"MRP", {"lblValue", "txtValue", "txtSumValue"}}};
         for (const auto& [field, controls] : fields)
             if (!ticked.contains(QLatin1String(field)))
                 p.touches.hidden << controls;

@@ -224,21 +224,21 @@ std::optional<SalesPaper> PeoplePaper(const ReportRequest& r)
              (QStringLiteral("Sales Customer-Item from ") + Period(r) + QStringLiteral(" Party : ") + Text(r, kOptBoxText)).toUpper(),
              customerItemQuery(r), false, {}, {}, {}};
         // The quantity stands in the voucher-number column of the purchase layout.
-        p.touches.captions = {{"lblSupplier", "ItemName"}, {"lblInvNo", "Rate"}, {"lblVchNo", "Qty"}, {"lblQty", "Tax%"}, {"lblRate", "TaxAmt"}};
+        p.touches.captions = {{"lblSupplier", "ItemName"}, {"lblInvNo", "Rate"}, {"lblStockrecNo", "Qty"}, {"lblQty", "Tax%"}, {"lblRate", "TaxAmt"}};
         return p;
     }
     if (IsKind(r, kTopCustomer)) {
         // The query's balances are filled by the report, as on the grid.
         p = {QStringLiteral("rptPurchaseDayBook"), topTitle(r), topCustomerQuery(r), false, {}, {}, {}};
-        p.touches.captions = {{"lblSupplier", "Customer"}, {"lblInvoiceNo", "Amount"}, {"lbliNVdATE", "Last Sale"}, {"lblAmount", "Balance"}};
-        p.touches.amounts = {QStringLiteral("txtInvoiceNo")};
+        p.touches.captions = {{"lblParty", "Customer"}, {"lblInvNo", "Amount"}, {"lblDate", "Last Sale"}, {"lblValue", "Balance"}};
+        p.touches.amounts = {QStringLiteral("txtInvNo")};
         p.touches.sums = {{QStringLiteral("txtsumamt"), QStringLiteral("InvoiceNo")}};
         p.touches.complete = withBalances;
         return p;
     }
     if (IsKind(r, kSalesManSales) || IsKind(r, kAgentSales)) {
         p = {QStringLiteral("rptServiceConsolodated"), peopleTitle(r), IsKind(r, kAgentSales) ? agentQuery(r) : salesManQuery(r), false, {}, {}, {}};
-        p.touches.hidden = {QStringLiteral("txtVchNo"), QStringLiteral("lblVchNo"), QStringLiteral("lblVchDate"),
+        p.touches.hidden = {QStringLiteral("txtVchNo"), QStringLiteral("lblVchNo"), QStringLiteral("lblDate"),
                             QStringLiteral("lblServiceTax"), QStringLiteral("lblCess")};
         return p;
     }

@@ -4,6 +4,7 @@
 #include "reports/sales/SalesReports.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace reports::sales {
 
@@ -94,23 +95,26 @@ void ApplyPaper(BandedReport& report, const SalesPaper& paper)
 {
     // A report that heads itself (the purchase bill) is given no heading.
     if (!paper.heading.isEmpty())
-        if (BandControl* heading = report.control(QStringLiteral("lblHeading")))
-            heading->caption = paper.heading;
+        NamedControl(report, QStringLiteral("lblHeading")).caption = paper.heading;
     if (!paper.otherControl.isEmpty())
-        if (BandControl* c = report.control(paper.otherControl))
-            c->caption = paper.otherCaption;
+        NamedControl(report, paper.otherControl).caption = paper.otherCaption;
     const PaperTouches& t = paper.touches;
-    // A control the layout lacks is passed over, as the designed reports pass over theirs.
+    // Every name is the design's: one the layout lacks is told, never passed over.
     for (const auto& [name, caption] : t.captions)
-        if (BandControl* c = report.control(name))
-            c->caption = caption;
+        NamedControl(report, name).caption = caption;
     for (const QString& name : t.hidden)
-        if (BandControl* c = report.control(name))
-            c->visible = false;
-    std::erase_if(report.bands, [&](const Band& b) {
-        return (paper.hideDetail && b.kind == Band::Detail) ||
-               std::find(t.hiddenBands.begin(), t.hiddenBands.end(), b.kind) != t.hiddenBands.end();
-    });
+        NamedControl(report, name).visible = false;
+    const auto off = [&](Band::Kind kind) {
+        return (paper.hideDetail && kind == Band::Detail) || std::find(t.hiddenBands.begin(), t.hiddenBands.end(), kind) != t.hiddenBands.end();
+    };
+    // A group header switched off still starts its groups, whose footers print: it only takes no room.
+    for (Band& b : report.bands)
+        if (b.kind == Band::GroupHeader && off(b.kind)) {
+            b.height = 0;
+            for (BandControl& c : b.controls)
+                c.visible = false;
+        }
+    std::erase_if(report.bands, [&](const Band& b) { return b.kind != Band::GroupHeader && off(b.kind); });
     // Amounts and added sums take the look of the report's own last sum.
     const BandControl* sumLook = nullptr;
     for (const Band& b : report.bands)
@@ -119,25 +123,32 @@ void ApplyPaper(BandedReport& report, const SalesPaper& paper)
                 if (c.kind == BandControl::Sum)
                     sumLook = &c;
     const BandControl look = sumLook ? *sumLook : BandControl{};
-    for (const QString& name : t.amounts)
-        if (BandControl* c = report.control(name)) {
-            c->format = look.format;
-            c->align = u'>';
-        }
+    for (const QString& name : t.amounts) {
+        BandControl& c = NamedControl(report, name);
+        c.format = look.format;
+        c.align = u'>';
+    }
     for (const auto& [name, field] : t.sums) {
+        // The design's hidden sum of that name is bound and shown; else one is added.
         Band* footer = report.band(Band::ReportFooter);
-        if (!footer || report.control(name))
-            continue;
+        if (!footer)
+            throw std::logic_error(QStringLiteral("The printed report %1 has no report footer.").arg(report.name).toStdString());
         BandControl s = look;
         s.kind = BandControl::Sum;
         s.name = name;
         s.field = field;
         s.visible = true;
-        if (const BandControl* under = report.control(QStringLiteral("txt") + field)) {
-            s.left = under->left;
-            s.width = under->width;
-        }
-        footer->controls.push_back(s);
+        for (const Band& b : report.bands)
+            if (b.kind == Band::Detail)
+                for (const BandControl& under : b.controls)
+                    if (under.kind == BandControl::Field && under.field.compare(field, Qt::CaseInsensitive) == 0) {
+                        s.left = under.left;
+                        s.width = under.width;
+                    }
+        if (BandControl* own = footer->control(name))
+            *own = s;
+        else
+            footer->controls.push_back(s);
     }
 }
 

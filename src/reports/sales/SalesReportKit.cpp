@@ -15,6 +15,27 @@ namespace reports::sales {
 
 namespace {
 
+// The total row's percentage figures, from the rows above it (row 1 up to the rule before it).
+void percentsOfTotals(ReportTable& t, int totalRow, const std::vector<PercentOfTotals>& percents)
+{
+    for (const PercentOfTotals& p : percents) {
+        double part = 0, whole = 0;
+        for (int r = 1; r < totalRow - 1; ++r) {
+            part += LeadingNumber(t.textView(r, p.part));
+            whole += LeadingNumber(t.textView(r, p.whole));
+        }
+        t.setText(totalRow, p.column,
+                  whole == 0 ? QString() : mdlMain::FormatNumber(part / whole * p.scale, AppState.gstrAmountFormat));
+    }
+}
+
+void showStored(ReportTable& t, int r, const GridLayout& g)
+{
+    for (const auto& [c, shown] : g.shownAs)
+        if (c >= 0 && c < t.columnCount())
+            t.setText(r, c, shown(t.textView(r, c)));
+}
+
 // The grid laid out as its rows are read: each read cell goes straight to its column after the
 // moves, dates and figures to be totalled in their final form, every second row striped from the
 // heading on as the display's styling does, so a row handed on never changes; the totals follow
@@ -112,6 +133,7 @@ public:
         for (int c = 0; c < static_cast<int>(texts_.size()); ++c)
             if (special_[size_t(c)] && !texts_[size_t(c)].isEmpty())
                 t_.setText(r, c, texts_[size_t(c)]);
+        showStored(t_, r, g_);
         if (r % 2 == 0 && read_ > 0)
             t_.setStyle(r, 0, read_ - 1, stripe_);
         return handOn(false);
@@ -129,6 +151,7 @@ public:
         t_.setText(total, 0, QStringLiteral("Total:"));
         for (size_t j = 0; j < g_.totals.size(); ++j)
             t_.setText(total, g_.totals[j], mdlMain::FormatNumber(sums_[j], formats_[j]));
+        percentsOfTotals(t_, total, g_.percents);
         DrawLineOnGrid(t_, t_.addRow(), 0);
         t_.addRow();
     }
@@ -210,12 +233,43 @@ ReportTable LaidOut(ReportTable t, const ReportRequest& r, const QString& title,
     if (!layout.format.isEmpty())
         t.setFormatString(layout.format);
     MangeColumnWidth(t, true, layout.widths);
+    for (int r = 1; r < t.rowCount(); ++r)
+        showStored(t, r, layout);
     if (!layout.dates.isEmpty())
         FormatDateinGrid(t, 1, layout.dates);
     // An empty report keeps its heading alone: the display says there is nothing to show.
-    if (!layout.totals.empty() && t.rowCount() > 1)
+    if (!layout.totals.empty() && t.rowCount() > 1) {
         SumupCols(t, 1, layout.totals);
+        percentsOfTotals(t, t.rowCount() - 3, layout.percents);
+    }
     return t;
+}
+
+QString CardDetailsShown(QStringView stored)
+{
+    // Holder | masked number | month | year | | (the security code is never kept).
+    const QList<QStringView> part = stored.split(u'|');
+    const auto at = [&](int i) { return i < part.size() ? part[i].trimmed().toString() : QString(); };
+    const QString expiry = at(2).isEmpty() || at(3).isEmpty() ? at(2) + at(3) : at(2) + u'/' + at(3);
+    QStringList shown;
+    for (const QString& p : {at(0), at(1), expiry})
+        if (!p.isEmpty())
+            shown << p;
+    return shown.join(u' ');
+}
+
+QString CouponsShown(QStringView stored)
+{
+    // Denomination | count, four pairs apart by "/".
+    QStringList shown;
+    for (QStringView pair : stored.split(u'/')) {
+        const qsizetype bar = pair.indexOf(u'|');
+        const QString value = pair.left(bar < 0 ? pair.size() : bar).trimmed().toString();
+        const QString count = bar < 0 ? QString() : pair.mid(bar + 1).trimmed().toString();
+        if (!value.isEmpty() && LeadingNumber(value) != 0 && LeadingNumber(count) != 0)
+            shown << value + QStringLiteral(" x ") + count;
+    }
+    return shown.join(QStringLiteral(", "));
 }
 
 void DefineSalesReport(const char* key, std::function<ReportTable(sd::Db&, const ReportRequest&)> compute)

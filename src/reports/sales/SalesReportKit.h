@@ -15,16 +15,35 @@
 
 namespace reports::sales {
 
+// A percentage column's figure on the total row: the part column's total over the whole
+// column's, times scale (100 for a share; 1 when the part sums percentages and the whole counts
+// them, for an average), never a sum of the rows' percentages. Empty when the whole is nothing.
+struct PercentOfTotals {
+    int column = 0;
+    int part = -1;
+    int whole = -1;
+    double scale = 100;
+};
+
 struct GridLayout {
     std::vector<std::pair<int, int>> moves;  // (from, to), in order
     QString format;                          // empty: the query's column names stay the captions
     std::vector<double> widths;              // shares of the grid's width; 0 hides
-    std::vector<int> totals;
+    std::vector<int> totals;                 // a percentage column here is rewritten by percents
     QString dates;  // "3,4"
     // More than 0: the query's leading columns are its parent's, and each parent with children
     // stands on a row of its own before them, its values once (as WithParentRows lays a table).
     int parentColumns = 0;
+    std::vector<PercentOfTotals> percents;
+    // Columns holding a stored text a user does not read as it is, each shown through its function.
+    std::vector<std::pair<int, std::function<QString(QStringView stored)>>> shownAs;
 };
+
+// A bill's card and coupon tender as the sales save stores them, as a user reads them: the card
+// holder, the masked number and the expiry ("ANITHA XXXX1234 12/2027"); each coupon denomination
+// given with its count ("50 x 2, 100 x 1"); nothing for a bill paid by neither.
+QString CardDetailsShown(QStringView stored);
+QString CouponsShown(QStringView stored);
 
 // The query's rows under the title and the request's kind, laid out; with onRows the rows are
 // laid out as they are read and handed on page by page, the totals coming with the whole table.

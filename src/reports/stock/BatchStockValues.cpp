@@ -161,7 +161,8 @@ ReportQuery taxQuery(const ReportRequest& r)
 Statement taxStatement(sd::Db& db, const ReportRequest& r)
 {
     LastRates(db, r);
-    const QString title = (QStringLiteral("STOCK REPORT VALUE TAX ") + Opt(r, kOptChoice) + QStringLiteral(" PERCENTAGE") + Dated(r.to)).toUpper();
+    // The choice and the date as the window shows them ("31-Jul-2026"), not raised to capitals.
+    const QString title = QStringLiteral("STOCK REPORT VALUE TAX ") + Opt(r, kOptChoice) + QStringLiteral(" PERCENTAGE") + Dated(r.to);
     return {taxQuery(r),
             title,
             {{{1, 0}, {2, 1}, {3, 2}},
@@ -177,14 +178,14 @@ std::optional<sales::SalesPaper> taxPaper(sd::Db& db, const ReportRequest& r)
     sales::SalesPaper p = SimplePaper(QStringLiteral("rptTaxStatement"),
                                       QStringLiteral("CLOSTING STOCK REPORT TAX PERCENTAGE \r\n") + Dated(r.to), taxQuery(r));
     // The sales tax statement's layout, its columns named for stock.
-    p.touches.captions = {{QStringLiteral("lblAmount"), QStringLiteral("Qty")},
-                          {QStringLiteral("lblTaxAmount"), QStringLiteral("PRate")},
-                          {QStringLiteral("lblBillAmount"), QStringLiteral("Value")}};
+    p.touches.captions = {{QStringLiteral("Label5"), QStringLiteral("Qty")},
+                          {QStringLiteral("Label6"), QStringLiteral("PRate")},
+                          {QStringLiteral("Label7"), QStringLiteral("Value")}};
     p.touches.hidden = {QStringLiteral("Function3"), QStringLiteral("Function5")};
     if (OptId(r, kOptChoiceIndex) == 0) {
         // The summary: the per-percentage sections alone.
         p.touches.captions[1].second.clear();
-        p.touches.hiddenBands = {Band::Detail};
+        p.touches.hiddenBands = {Band::GroupHeader, Band::Detail};
         p.touches.hidden << QStringLiteral("Line4") << QStringLiteral("Line5") << QStringLiteral("Label3") << QStringLiteral("Label2");
     }
     return p;

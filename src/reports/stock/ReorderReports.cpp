@@ -2,6 +2,7 @@
 // date, lies below it (an item that never moved counts nought), by item, maker or category; and
 // the fast and the non-moving items of the period.
 #include "companydb/MovementKinds.h"
+#include "reports/engine/banded/BandedReports.h"
 #include "reports/stock/StockReportKit.h"
 #include "reports/stock/StockReports.h"
 #include "reports/stock/StockValueKit.h"
@@ -142,11 +143,8 @@ void RegisterReorderReports()
             sales::SalesPaper p = SimplePaper(QStringLiteral("rptMovingItems"), movingTitle("Non-Moving Items Report from ", r), nonMovingQuery(r));
             // The stock under "QOH", the last day as a date, no totals.
             p.touches.captions = {{QStringLiteral("lblBalance"), QStringLiteral("QOH")}, {QStringLiteral("lblMnfName"), QStringLiteral("Manufacturer")}};
-            p.touches.hidden = {QStringLiteral("lblValue"), QStringLiteral("fnSumBalance"), QStringLiteral("fnSumValue")};
-            p.adjust = [](BandedReport& b) {
-                if (BandControl* c = b.control(QStringLiteral("txtValue")))
-                    c->format = QStringLiteral("dd/MMM/yyyy");
-            };
+            p.touches.hidden = {QStringLiteral("lblValue"), QStringLiteral("rptFuncBalance"), QStringLiteral("rptFuncValue")};
+            p.adjust = [](BandedReport& b) { NamedControl(b, QStringLiteral("txtValue")).format = QStringLiteral("dd/MMM/yyyy"); };
             return p;
         });
 }

@@ -189,6 +189,7 @@ void CatalogueSelector::open()
             const QSignalBlocker quiet(trvMain);
             setTree(nodesOf(catalogue_.tree));
             dressNodes(trvMain, catalogue_.tree);
+            fitTree();
             trvMain->setCurrentItem(nodeOfKey(trvMain, catalogue_.selectKey));
         }
         if (QTreeWidgetItem* first = nodeOfKey(trvMain, catalogue_.clickKey))

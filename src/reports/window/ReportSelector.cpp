@@ -21,12 +21,14 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -91,7 +93,8 @@ ReportSelector::ReportSelector(const QString& objectName, const QString& caption
     cmdClose = new QPushButton(QStringLiteral("&Close"));
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     LBLfrom = buddyLabel(QStringLiteral("&From:"), dtpFrom);
-    lblTO = buddyLabel(QStringLiteral("&To:"), dtpTo);
+    // Alt+T is the main window's Transactions menu; the period's end follows From by Enter or Tab.
+    lblTO = buddyLabel(QStringLiteral("To:"), dtpTo);
     LBLvCHtYPE = buddyLabel(QStringLiteral("VoucherType:"), cboVchType);
     lblitem = buddyLabel(QStringLiteral("&ItemName:"), txtItem);
     lblSeelectList = buddyLabel(QStringLiteral("&Ageing:"), lstSelect);
@@ -134,7 +137,22 @@ void ReportSelector::setTree(const QList<Node>& roots)
     trvMain->clear();
     addNodes(nullptr, trvMain, roots);
     trvMain->expandAll();
+    fitTree();
     trvMain->setCurrentItem(trvMain->topLevelItem(0));
+}
+
+void ReportSelector::fitTree()
+{
+    // Every report's caption shows whole: the tree is as wide as its widest, beside its scroll bar.
+    const QAbstractItemView* view = trvMain;
+    trvMain->setMinimumWidth(view->sizeHintForColumn(0) + 2 * trvMain->frameWidth() +
+                             trvMain->verticalScrollBar()->sizeHint().width());
+    // The options beside it keep their room: the window widens rather than squeeze them.
+    if (layout()) {
+        layout()->activate();
+        if (width() < sizeHint().width())
+            resize(sizeHint().width(), height());
+    }
 }
 
 QString ReportSelector::selectedKey() const
@@ -278,9 +296,15 @@ bool ReportSelector::printPaper(const reports::sales::SalesPaper& paper)
     std::optional<reports::BandedReport> report = reports::OpenBandedReport(paper.report);
     if (!report)
         return false;
-    reports::sales::ApplyPaper(*report, paper);
-    if (paper.adjust)
-        paper.adjust(*report);
+    try {
+        reports::sales::ApplyPaper(*report, paper);
+        if (paper.adjust)
+            paper.adjust(*report);
+    } catch (const std::logic_error& e) {
+        // A layout that lacks a control its caller names is not printed half set up.
+        sd::MsgBox(QString::fromUtf8(e.what()), sd::MsgButtons::Ok, sd::MsgIcon::Critical);
+        return true;
+    }
     const reports::sales::SalesPaper kept = paper;
     const reports::BandedReport shown = *report;
     sd::bandedview::Show({shown, [shown, kept] { return reports::sales::PaperRows(sd::gcnCompany(), shown, kept); }});

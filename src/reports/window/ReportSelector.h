@@ -72,6 +72,8 @@ protected:
     void layOut(QGridLayout* options, const QList<QWidget*>& tabOrder);
     // Builds the tree (expanded) and selects its first node, whose settings apply.
     void setTree(const QList<Node>& roots);
+    // The tree made as wide as its widest caption (again after its nodes change their looks).
+    void fitTree();
     // The settings of a node chosen.
     virtual void nodeClick(QTreeWidgetItem* node) = 0;
 

@@ -1,6 +1,8 @@
 #include "reports/window/ReportStatements.h"
 
 #include "core/AppState.h"
+#include "reports/analysis/AnalysisDispatch.h"
+#include "reports/analysis/ListsAndSummaries.h"
 #include "reports/statements/PartyStatements.h"
 
 #include <QHash>
@@ -27,8 +29,10 @@ const QHash<QString, Statement>& statements()
         {QStringLiteral("BankReconciliation"), {QStringLiteral("BankReconciliation"), QStringLiteral("Bank Reconciliation")}},
         {QStringLiteral("FillLedger"), {QStringLiteral("FillLedger"), QStringLiteral("Ledger Statement")}},
         {QStringLiteral("ShowBillWiseAgeing"), {QStringLiteral("BILLWISE AGEING REPORT"), QStringLiteral("BillWise Ageing")}},
+        // The sales window's points label opens the analysis window's point ledger.
         {QStringLiteral("CustomerPointLedger"),
-         {QStringLiteral("CustomerPointLedger"), QStringLiteral("Customer Wise Point Ledger")}},
+         {reports::analysis::InlineKind(QLatin1String(reports::analysis::kPointLedger)),
+          QStringLiteral("Customer Wise Point Ledger")}},
         {QStringLiteral("VarianceAnalysis"), {QStringLiteral("VarianceAnalysis"), QStringLiteral("Budget Variance")}},
         {QStringLiteral("FillOutstanding"), {QLatin1String(reports::statements::kOutstandingBills), QStringLiteral("Outstanding Statement")}},
         {QStringLiteral("NegativeBalance"), {QStringLiteral("NegativeBalance"), QStringLiteral("Negative Ledger")}},

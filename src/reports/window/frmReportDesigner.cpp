@@ -53,9 +53,8 @@ frmReportDesigner::frmReportDesigner(QWidget* parent) : QWidget(parent)
     msgwhere->hide();
     // The entry controls wear the focus colours; combos are not dropped down by it (New drops the
     // type list itself, and a grid's editor combo opening on every cell would hide the grid).
-    focusLook_ = {txtReportName, txtHeading, txtTable,  txtSubQuery,      txtQuery,         txtOrderBy,
-                  txtGroupBy,    trvMain,    cboreportType, txtFloat,     txtFloatSubTotal, lstSubTotalValue,
-                  lstConditionValues, cboFunction, dtpFrom, dtpTo, cbo};
+    focusLook_ = {txtReportName, txtHeading,       trvMain,          cboreportType,      txtFloat, txtFloatSubTotal,
+                  lstSubTotalValue, cboFunction, dtpFrom, dtpTo, cbo, lstConditionValues};
     for (QWidget* w : focusLook_)
         w->installEventFilter(this);
 }
@@ -80,16 +79,19 @@ void frmReportDesigner::buildPages()
     trvMain->setHeaderHidden(true);
     trvMain->installEventFilter(this);
     g0->addWidget(trvMain, 0, 0, 6, 1);
-    lblFilters = new QLabel(QStringLiteral("Filters:"));
+    lblFilters = new QLabel(QStringLiteral("Fi&lters:"));
     g0->addWidget(lblFilters, 0, 1);
     msgwhere = new QTableWidget(0, 3);
     msgwhere->setHorizontalHeaderLabels({QStringLiteral("Fields"), QStringLiteral("Input"), QStringLiteral("Input")});
     msgwhere->verticalHeader()->hide();
     g0->addWidget(msgwhere, 1, 1, 1, 2);
-    lblVchtype = new QLabel(QStringLiteral("Voucher Type:"));
+    lblFilters->setBuddy(msgwhere);
+    lblVchtype = new QLabel(QStringLiteral("&Voucher Type:"));
     lstVchtype = new QListWidget;
-    lblItemClass = new QLabel(QStringLiteral("Item Class:"));
+    lblVchtype->setBuddy(lstVchtype);
+    lblItemClass = new QLabel(QStringLiteral("Item Cl&ass:"));
     lstItemClass = new QListWidget;
+    lblItemClass->setBuddy(lstItemClass);
     g0->addWidget(lblVchtype, 2, 1);
     g0->addWidget(lstVchtype, 3, 1);
     g0->addWidget(lblItemClass, 2, 2);
@@ -99,13 +101,14 @@ void frmReportDesigner::buildPages()
     lblInputcaption = new QLabel;
     g0->addWidget(lblInputcaption, 4, 1, 1, 2);
     auto* buttons = new QHBoxLayout;
-    cmdShow = new QPushButton(QStringLiteral("Show[F6]"));
-    cmdClose = new QPushButton(QStringLiteral("Close"));
-    cmdNew = new QPushButton(QStringLiteral("New"));
-    cmdEdit = new QPushButton(QStringLiteral("Edit"));
-    cmdImport = new QPushButton(QStringLiteral("Import"));
-    cmdExport = new QPushButton(QStringLiteral("Export"));
-    cmdWebReports = new QPushButton(QStringLiteral("Web Reports"));
+    // Each button's letter works from every box of the window, the grids' editors too.
+    cmdShow = new QPushButton(QStringLiteral("&Show[F6]"));
+    cmdClose = new QPushButton(QStringLiteral("&Close"));
+    cmdNew = new QPushButton(QStringLiteral("&New"));
+    cmdEdit = new QPushButton(QStringLiteral("&Edit"));
+    cmdImport = new QPushButton(QStringLiteral("&Import"));
+    cmdExport = new QPushButton(QStringLiteral("E&xport"));
+    cmdWebReports = new QPushButton(QStringLiteral("&Web Reports"));
     for (QPushButton* b : {cmdShow, cmdNew, cmdEdit, cmdImport, cmdExport, cmdWebReports, cmdClose})
         buttons->addWidget(b);
     g0->addLayout(buttons, 5, 1, 1, 2);
@@ -142,11 +145,16 @@ void frmReportDesigner::buildPages()
         e->setMaxLength(200);
         e->installEventFilter(this);
     }
-    g1->addWidget(new QLabel(QStringLiteral("Report Type:")), 0, 0);
+    const auto caption = [](const QString& text, QWidget* box) {
+        auto* l = new QLabel(text);
+        l->setBuddy(box);
+        return l;
+    };
+    g1->addWidget(caption(QStringLiteral("Report &Type:"), cboreportType), 0, 0);
     g1->addWidget(cboreportType, 0, 1);
-    g1->addWidget(new QLabel(QStringLiteral("Report Name:")), 1, 0);
+    g1->addWidget(caption(QStringLiteral("Report Na&me:"), txtReportName), 1, 0);
     g1->addWidget(txtReportName, 1, 1);
-    g1->addWidget(new QLabel(QStringLiteral("Heading:")), 2, 0);
+    g1->addWidget(caption(QStringLiteral("&Heading:"), txtHeading), 2, 0);
     g1->addWidget(txtHeading, 2, 1);
     g1->setRowStretch(3, 1);
     sstMain->addTab(p1, QStringLiteral("Report Area"));
@@ -154,8 +162,8 @@ void frmReportDesigner::buildPages()
     // Field Selection.
     auto* p2 = new QWidget;
     auto* g2 = new QGridLayout(p2);
-    g2->addWidget(new QLabel(QStringLiteral("Field Selection:")), 0, 0);
     msgFields = new QTableWidget(0, cCount);
+    g2->addWidget(caption(QStringLiteral("&Field Selection:"), msgFields), 0, 0);
     msgFields->setHorizontalHeaderLabels({QStringLiteral("View"), QStringLiteral("Input"), QStringLiteral("Sort"),
                                           QStringLiteral("Field Name"), QStringLiteral("DisplayName"), QStringLiteral("DataType"),
                                           QStringLiteral("Format"), QStringLiteral("Alignment"), QStringLiteral("Function"),
@@ -177,12 +185,12 @@ void frmReportDesigner::buildPages()
     cboFunction->addItems({QStringLiteral("None"), QStringLiteral("Sum"), QStringLiteral("Avg"), QStringLiteral("Min"),
                            QStringLiteral("Max")});
     cboFunction->hide();
-    cmdPreview = new QPushButton(QStringLiteral("Preview"));
-    cmdUp = new QPushButton(QStringLiteral("Up"));
-    cmdDown = new QPushButton(QStringLiteral("Down"));
-    chkShowSelected = new QCheckBox(QStringLiteral("Show Selected Items"));
-    chkDistinct = new QCheckBox(QStringLiteral("Show Only Distinct Fields In Report"));
-    chkDeactivated = new QCheckBox(QStringLiteral("Show Deactivated Items"));
+    cmdPreview = new QPushButton(QStringLiteral("&Preview"));
+    cmdUp = new QPushButton(QStringLiteral("&Up"));
+    cmdDown = new QPushButton(QStringLiteral("&Down"));
+    chkShowSelected = new QCheckBox(QStringLiteral("Show Se&lected Items"));
+    chkDistinct = new QCheckBox(QStringLiteral("Show Only Dis&tinct Fields In Report"));
+    chkDeactivated = new QCheckBox(QStringLiteral("Show Deacti&vated Items"));
     chkDeactivated->hide();
     g2->addWidget(cmdPreview, 2, 0);
     g2->addWidget(cmdUp, 2, 1);
@@ -196,9 +204,9 @@ void frmReportDesigner::buildPages()
     auto* p3 = new QWidget;
     auto* g3 = new QGridLayout(p3);
     TabMain = new QTabBar;
-    TabMain->addTab(QStringLiteral("Simple"));
+    TabMain->addTab(QStringLiteral("S&imple"));
     TabMain->setTabToolTip(0, QStringLiteral("Simple Mode"));
-    TabMain->addTab(QStringLiteral("Advanced"));
+    TabMain->addTab(QStringLiteral("&Advanced"));
     TabMain->setTabToolTip(1, QStringLiteral("Advanced Mode"));
     g3->addWidget(TabMain, 0, 0, 1, 2);
     msgSubTotal = new QTableWidget(1, 2);
@@ -215,52 +223,31 @@ void frmReportDesigner::buildPages()
     fraSimple = new QFrame;
     auto* gf = new QGridLayout(fraSimple);
     gf->addWidget(new QLabel(QStringLiteral("Simple Mode Sub Totalling")), 0, 0, 1, 2);
-    gf->addWidget(new QLabel(QStringLiteral("Fields that are grouped for sub totalling")), 1, 0);
-    gf->addWidget(new QLabel(QStringLiteral("Fields that are to be sub totalled")), 1, 1);
     lstConditionValues = new QListWidget;
     lstSubTotalValue = new QListWidget;
+    gf->addWidget(caption(QStringLiteral("Fields that are &grouped for sub totalling"), lstConditionValues), 1, 0);
+    gf->addWidget(caption(QStringLiteral("Fields that are to be sub t&otalled"), lstSubTotalValue), 1, 1);
     for (QListWidget* l : {lstConditionValues, lstSubTotalValue}) {
         l->setSelectionMode(QAbstractItemView::MultiSelection);
         l->installEventFilter(this);
     }
     gf->addWidget(lstConditionValues, 2, 0);
     gf->addWidget(lstSubTotalValue, 2, 1);
-    cmdApply = new QPushButton(QStringLiteral("Apply"));
-    cmdFrameClose = new QPushButton(QStringLiteral("Close"));
+    cmdApply = new QPushButton(QStringLiteral("A&pply"));
+    cmdFrameClose = new QPushButton(QStringLiteral("C&lose"));
     gf->addWidget(cmdApply, 3, 0);
     gf->addWidget(cmdFrameClose, 3, 1);
     g3->addWidget(fraSimple, 2, 0, 1, 2);
     sstMain->addTab(p3, QStringLiteral("Sub Total"));
 
-    // Report Heading: the composed parts.
-    auto* p4 = new QWidget;
-    auto* g4 = new QGridLayout(p4);
-    const auto part = [&](const QString& caption, QLineEdit*& box, int r) {
-        box = new QLineEdit;
-        box->setReadOnly(true);
-        g4->addWidget(new QLabel(caption), r, 0);
-        g4->addWidget(box, r, 1);
-    };
-    part(QStringLiteral("Select Fields Query:"), txtQuery, 0);
-    part(QStringLiteral("Select Fields Table:"), txtTable, 1);
-    part(QStringLiteral("Group By Fields:"), txtGroupBy, 2);
-    part(QStringLiteral("Order By Fields:"), txtOrderBy, 3);
-    part(QStringLiteral("Select Fields SubQuery:"), txtSubQuery, 4);
-    g4->setRowStretch(5, 1);
-    sstMain->addTab(p4, QStringLiteral("Report Heading"));
-
     auto* steps = new QHBoxLayout;
-    cmdBack = new QPushButton(QStringLiteral("<< Back"));
-    cmdNext = new QPushButton(QStringLiteral("Next>>"));
+    cmdBack = new QPushButton(QStringLiteral("<< &Back"));
+    cmdNext = new QPushButton(kNextCaption);
     steps->addStretch();
     steps->addWidget(cmdBack);
     steps->addWidget(cmdNext);
     outer->addLayout(steps);
 
-    connect(sstMain, &QTabWidget::currentChanged, this, [this](int page) {
-        cmdBack->setVisible(page > 0);
-        cmdNext->setVisible(page > 0);
-    });
     connect(cmdNew, &QPushButton::clicked, this, &frmReportDesigner::cmdNewClick);
     connect(cmdEdit, &QPushButton::clicked, this, &frmReportDesigner::cmdEditClick);
     connect(cmdNext, &QPushButton::clicked, this, &frmReportDesigner::cmdNextClick);
@@ -353,10 +340,20 @@ void frmReportDesigner::buildPages()
 
 void frmReportDesigner::goToPage(int page)
 {
+    // The steps go in order: a page is reached by Next and Back, never by its tab, so no page is
+    // met before the one it needs has been filled.
+    for (int i = 0; i < sstMain->count(); ++i)
+        sstMain->setTabEnabled(i, i == page);
     sstMain->setCurrentIndex(page);
+    showStepButtons();
+}
+
+void frmReportDesigner::showStepButtons()
+{
+    const int page = sstMain->currentIndex();
     cmdBack->setVisible(page > 0);
     cmdNext->setVisible(page > 0);
-    cmdNext->setText(QStringLiteral("Next>>"));
+    cmdNext->setText(page == kLastStep ? kSaveCaption : kNextCaption);
 }
 
 void frmReportDesigner::closeEvent(QCloseEvent* e)
@@ -421,10 +418,12 @@ bool frmReportDesigner::eventFilter(QObject* o, QEvent* e)
             list->setFocus();
             return true;
         }
-        if ((o == txtReportName || o == txtHeading) && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
-            focusNextPrevChild(!(k->modifiers() & Qt::ShiftModifier));
+        // Enter and Shift+Enter move on within the window, as in every other.
+        if ((o == txtReportName || o == txtHeading || o == lstConditionValues || o == lstSubTotalValue) &&
+            mdlControlManager::ChangeFocus(k->key(), k->modifiers(), static_cast<QWidget*>(o)))
             return true;
-        }
+        if (o == cboreportType && mdlControlManager::ComboChangeFocus(cboreportType, k->key(), k->modifiers()))
+            return true;
     }
     if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) && focusLook_.contains(o))
         mdlControlManager::FocusTo(static_cast<QWidget*>(o), e->type() == QEvent::FocusIn, false, false);

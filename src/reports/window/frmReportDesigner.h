@@ -1,8 +1,9 @@
 #pragma once
 // The report designer: the tree of saved user reports with their filters and Show [F6]; New and
-// Edit walk the Report Area, Field Selection and Sub Total pages with Next and Back and save on
-// the last; Export and Import carry a report as a package. The query, the store and the packages
-// are the designer engine's (reports/engine/designer); this window only edits and shows.
+// Edit walk the Report Area, Field Selection and Sub Total pages in that order with Next and Back,
+// and the last page's button saves; Export and Import carry a report as a package. The query, the
+// store and the packages are the designer engine's (reports/engine/designer); this window only
+// edits and shows.
 
 #include "reports/engine/designer/ReportDesign.h"
 
@@ -68,7 +69,6 @@ public:
     QComboBox *cboreportType, *cboFunction, *cbo;
     QDateEdit *dtpFrom, *dtpTo;
     QLineEdit *txtReportName, *txtHeading, *txtFloat, *txtFloatSubTotal;
-    QLineEdit *txtQuery, *txtTable, *txtGroupBy, *txtOrderBy, *txtSubQuery;
     QCheckBox *chkShowSelected, *chkDistinct, *chkDeactivated;
     QTabBar* TabMain;
     QFrame* fraSimple;
@@ -84,6 +84,8 @@ private:
     void buildPages();
     QList<QWidget*> focusLook_;  // controls that wear the focus colours
     void goToPage(int page);
+    // Back and Next shown on the creation pages; Next saves on the last one and says so.
+    void showStepButtons();
     void showFieldRows(const std::vector<reports::designer::FieldRow>& rows);
     void styleCheckCells(int row);
     void applyRowFilter();

@@ -206,9 +206,8 @@ void frmReportDesigner::clearData()
     showFieldRows({FieldRow{}});
     txtReportName->clear();
     txtHeading->clear();
-    txtQuery->clear();
     cbo->hide();
-    cmdNext->setText(QStringLiteral("Next>>"));
+    showStepButtons();
     lblInputcaption->clear();
     chkDistinct->setChecked(false);
     chkDeactivated->setChecked(false);

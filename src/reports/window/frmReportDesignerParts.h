@@ -14,7 +14,9 @@ using namespace reports::designer;
 
 inline const QString kForm = QStringLiteral("Report Designer");
 inline const QString kWindow = QStringLiteral("frmReportDesigner");
-inline const QString kFilter = QStringLiteral("Report Data file (*.rdf);;All Files (*)");
+inline const QString kNextCaption = QStringLiteral("&Next>>");
+inline const QString kSaveCaption = QStringLiteral("&Save");
+constexpr int kLastStep = 3;  // the Sub Total page, whose button saves
 enum FieldCol { cView, cInput, cSort, cField, cDisplay, cType, cFormat, cAlign, cFunction, cCondition, cTable, cCount };
 constexpr int kIdRole = Qt::UserRole;       // a tree node's report id
 constexpr int kCheckRole = Qt::UserRole;    // a check cell's "R" or "£"

@@ -2,6 +2,7 @@
 #include "core/AppState.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
+#include "core/ui/SavedNotice.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -91,13 +93,6 @@ void frmReportDesigner::nodeClick(QTreeWidgetItem* node)
             showFieldRows(d.rows);
             subTotalTag_ = SubTotalText(d.subTotals);
             FillSubTotals(subTotalTag_, d.subMode);
-            QueryParts q;
-            if (!BuildQuery(d, q)) {
-                txtQuery->setText(q.select);
-                txtTable->setText(q.from);
-                txtGroupBy->setText(q.groupBy);
-                txtOrderBy->setText(q.orderBy);
-            }
             buildFilterGrid();
         }
     } catch (const sd::DbError& e) {
@@ -176,9 +171,7 @@ void frmReportDesigner::cmdEditClick()
 
 bool frmReportDesigner::ProcessStep(int step)
 {
-    cmdBack->show();
-    cmdNext->show();
-    cmdNext->setText(QStringLiteral("Next>>"));
+    showStepButtons();
     try {
         switch (step) {
         case 0: {
@@ -194,12 +187,11 @@ bool frmReportDesigner::ProcessStep(int step)
                 goToPage(2);
                 return false;
             }
-            if (d.name.isEmpty()) {
-                sd::ShowWarning(QStringLiteral("Enter Report Name"));
-                return false;
-            }
-            if (d.heading.isEmpty()) {
-                sd::ShowWarning(QStringLiteral("Enter Report Heading"));
+            // Both boxes are on the first page: the user is taken back to the one to fill.
+            if (d.name.isEmpty() || d.heading.isEmpty()) {
+                sd::ShowWarning(d.name.isEmpty() ? QStringLiteral("Enter Report Name") : QStringLiteral("Enter Report Heading"));
+                goToPage(1);
+                (d.name.isEmpty() ? txtReportName : txtHeading)->setFocus();
                 return false;
             }
             if (TabMain->currentIndex() == 0) {
@@ -218,6 +210,7 @@ bool frmReportDesigner::ProcessStep(int step)
                 return false;
             }
             mdlMain::LogUserAction(edit ? 1 : 2, kForm, kWindow, QString(), d.name, QString(), QString(), d.id);
+            sdui::TellSaved(QStringLiteral("Report ") + d.name);
             subTotalTag_ = SubTotalText(d.subTotals);
             edit_ = false;
             goToPage(0);
@@ -245,6 +238,9 @@ bool frmReportDesigner::ProcessStep(int step)
             }
             if (cboreportType->currentIndex() < 0 || cboreportType->currentText().isEmpty())
                 return false;
+            // A heading never typed is the report's name, as the box takes it when met.
+            if (txtHeading->text().trimmed().isEmpty())
+                txtHeading->setText(name);
             typeChosen();
             return true;
         }
@@ -263,16 +259,6 @@ bool frmReportDesigner::ProcessStep(int step)
         case 3:
             FillSubTotals(subTotalTag_, TabMain->currentIndex() + 1);
             return true;
-        case 4: {
-            QueryParts q;
-            if (!BuildQuery(definition(), q)) {
-                txtQuery->setText(q.select);
-                txtTable->setText(q.from);
-                txtGroupBy->setText(q.groupBy);
-                txtOrderBy->setText(q.orderBy);
-            }
-            return true;
-        }
         default:
             return false;
         }
@@ -288,11 +274,16 @@ void frmReportDesigner::cmdNextClick()
 {
     cmdNext->setEnabled(false);
     const int page = sstMain->currentIndex();
-    if (page == 3) {
+    if (page == kLastStep) {
         ProcessStep(0);
-    } else if (page < 4 && ProcessStep(page)) {
+    } else if (page > 0 && page < kLastStep && ProcessStep(page)) {
         goToPage(page + 1);
         ProcessStep(page + 1);
+        // The next page is met in its first box.
+        if (sstMain->currentIndex() == 2)
+            msgFields->setFocus();
+        else if (sstMain->currentIndex() == kLastStep)
+            (TabMain->currentIndex() == 0 ? static_cast<QWidget*>(lstConditionValues) : msgSubTotal)->setFocus();
     }
     cmdNext->setEnabled(true);
 }
@@ -350,16 +341,17 @@ void frmReportDesigner::cmdExportClick()
         sd::ShowInfo(QStringLiteral("Please select a report to export."));
         return;
     }
-    const std::optional<QString> path = sd::ChooseSaveFile(ImportExportFolder() + u'/' + n->text(0), kFilter);
+    const std::optional<QString> path = sd::ChooseSaveFile(PackagePath(ImportExportFolder() + u'/' + n->text(0)), PackageFilter());
     if (!path)
         return;
     QString error;
     try {
-        if (ExportReport(*sd::CompanyDb(), selectedId(), *path,
+        const QString written =
+            ExportReport(*sd::CompanyDb(), selectedId(), *path,
                          {AppState.gstrCompanyCode, AppState.gstrSystemName, AppState.gstrUserName, QDateTime::currentDateTime()},
-                         &error)
-                .isEmpty())
-            sd::ShowInfo(error);
+                         &error);
+        sd::ShowInfo(written.isEmpty() ? error
+                                       : QStringLiteral("The report %1 is exported as %2").arg(n->text(0), QDir::toNativeSeparators(written)));
     } catch (const sd::DbError& e) {
         sd::ShowInfo(e.message());
     }
@@ -372,7 +364,7 @@ void frmReportDesigner::cmdImportClick()
         return;
     if (!mdlControlManager::CheckPermission(mdlRights::New, kForm))
         return;
-    const std::optional<QString> path = sd::ChooseOpenFile(ImportExportFolder(), kFilter);
+    const std::optional<QString> path = sd::ChooseOpenFile(ImportExportFolder(), PackageFilter());
     if (!path || !QFileInfo::exists(*path))
         return;
     try {

@@ -1,6 +1,7 @@
 #include "reports/window/frmReportsDisplay.h"
 
 #include "core/AppState.h"
+#include "core/reports/GridWorkbook.h"
 #include "core/ui/Controls.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/ui/WorkArea.h"
@@ -21,11 +22,31 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace reportwin {
+
+namespace {
+
+// A rule is a run of underscores as long as the widest column; cut to its column it is a line,
+// never a line ending in "...".
+class RuleCells : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (mdlReports::IsRuleText(option->text))
+            option->textElideMode = Qt::ElideNone;
+    }
+};
+
+}  // namespace
 
 DisplayOptions DisplayOptions::Reports()
 {
@@ -88,6 +109,7 @@ frmReportsDisplay::frmReportsDisplay(const DisplayOptions& options, QWidget* par
     msgDetails->setSelectionBehavior(QAbstractItemView::SelectItems);
     msgDetails->setTabKeyNavigation(false);
     msgDetails->setWordWrap(false);
+    msgDetails->setItemDelegate(new RuleCells(msgDetails));
     msgDetails->verticalHeader()->hide();
     msgDetails->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     msgDetails->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -137,16 +159,18 @@ void frmReportsDisplay::buildToolbar()
     cmdRefresh = button(QStringLiteral("Refresh"), QStringLiteral("Refresh"), u'R');
     cmdDetail = button(QStringLiteral("Detail"), QStringLiteral("Detail"), u'D', true);
     cmdPrint = button(QStringLiteral("Print"), QStringLiteral("Print"), u'P');
-    cmdExcel = button(QStringLiteral("Excel"), options_.exportCaption, options_.exportMenu ? u'x' : u'E');
+    // One letter a button, the one its caption shows: E is Email's, so the workbook is "E&xcel", as
+    // in every other window that exports one.
+    cmdExcel = button(QStringLiteral("Excel"), options_.exportCaption, u'x');
     cmdAdvanced = button(QStringLiteral("Advanced"), QStringLiteral("Advanced"), u'A', true);
     cmdFittoscreen = button(QStringLiteral("Fittoscreen"), options_.fitCaption, u'F');
     cmdSearchShow = button(QStringLiteral("Search"), QStringLiteral("Search"), u'S');
-    cmdEmail = button(QStringLiteral("Email"), QStringLiteral("Email"), u'm');
+    cmdEmail = button(QStringLiteral("Email"), QStringLiteral("Email"), u'E');
     if (options_.exportMenu) {
         mnuExport = new QMenu(cmdExcel);
-        mnuExcel = mnuExport->addAction(QStringLiteral("Excel"));
-        mnuMail = mnuExport->addAction(QStringLiteral("Mail"));
-        mnuPDF = mnuExport->addAction(QStringLiteral("PDF"));
+        mnuExcel = mnuExport->addAction(QStringLiteral("&Excel"));
+        mnuMail = mnuExport->addAction(QStringLiteral("&Mail"));
+        mnuPDF = mnuExport->addAction(QStringLiteral("&PDF"));
         connect(mnuExcel, &QAction::triggered, this, [this] { tlbMainButtonClick(QStringLiteral("Excel")); });
         connect(mnuPDF, &QAction::triggered, this, [this] { tlbMainButtonClick(QStringLiteral("PDF")); });
         cmdExcel->setMenu(mnuExport);

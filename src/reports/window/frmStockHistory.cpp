@@ -15,6 +15,7 @@
 #include "reports/statements/PartyStatements.h"
 #include "reports/statements/StatementKit.h"
 #include "shell/pickers/frmSubWindow.h"
+#include "shell/search/VoucherSearch.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -319,6 +320,10 @@ void frmStockHistory::cmdShow_Click()
             }
             return true;
         });
+        // The dates, types and numbers show whole whatever their length.
+        const QAbstractItemView* view = lvwHistory;
+        for (int c : {1, 2, 4})
+            lvwHistory->setColumnWidth(c, std::max(lvwHistory->columnWidth(c), view->sizeHintForColumn(c)));
         lblQtyIN->setText(st::Amount(h.qtyIn));
         lblQtyOut->setText(st::Amount(h.qtyOut));
         lblQtyBalance->setText(st::Amount(h.qtyIn - h.qtyOut));
@@ -367,9 +372,33 @@ void frmStockHistory::OpenCurrentRow()
     if (!row || lvwHistory->topLevelItemCount() == 0)
         return;
     const QString type = row->text(1);
-    const auto opening = openingOf(type);
-    if (!opening)
-        return;
+    auto opening = openingOf(type);
+    if (!opening) {
+        // A type of the company's own opens as the kind it was made from; a counter bill in the
+        // counter's window, as the voucher search opens it.
+        QString kind = type;
+        try {
+            const QString parent = sd::CompanyDb()->scalar(QStringLiteral("SELECT ParentID FROM tblVchType WHERE VchType = ?"), {type})
+                                       .toString()
+                                       .trimmed();
+            if (!parent.isEmpty())
+                kind = parent;
+        } catch (const sd::DbError& e) {
+            sd::ShowWarning(e.message());
+            return;
+        }
+        opening = openingOf(kind);
+        if (!opening && !mblnChequeRegister) {
+            if (std::optional<sd::launcher::OpenArgs> found = shell::search::OpenFound(kind, type, row->text(16).toLongLong())) {
+                lvwHistory->setEnabled(false);
+                sd::launcher::OpenOrSay(*found);
+                lvwHistory->setEnabled(true);
+            }
+            return;
+        }
+        if (!opening)
+            return;
+    }
     sd::launcher::OpenArgs a;
     a.windowClass = opening->windowClass;
     a.title = type;

@@ -3,6 +3,7 @@
 #include "books/Accounts.h"
 #include "core/users/Permission.h"
 #include "platform/Messages.h"
+#include "sales/engine/SalesBill.h"
 #include "sales/engine/SalesSave.h"
 #include "shell/pickers/PickerSql.h"
 
@@ -17,6 +18,19 @@ QVector<qint64> IdList(const QString& text)
         if (id > 0 && !out.contains(id))
             out << id;
     return out;
+}
+
+DeleteRequest SalesDelete::RequestFor(const SalesBill& bill, bool cancelOnly)
+{
+    DeleteRequest req;
+    req.InvID = bill.InvID;
+    req.CancelOnly = cancelOnly;
+    req.BillDate = bill.LoadedDate.isValid() ? bill.LoadedDate : bill.VchDate;
+    req.DeliveryNotes = IdList(bill.NoteIDs);
+    req.Enquiries = IdList(bill.EnqIds);
+    req.Description = bill.LogSummary(QStringLiteral("dd/MMM/yyyy"));
+    req.OldLogText = req.Description;
+    return req;
 }
 
 bool SalesDelete::DeleteEntry(sd::Db& db, const VchTypeClass& vch, const DeleteRequest& req)

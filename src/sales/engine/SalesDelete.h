@@ -13,6 +13,8 @@
 
 namespace sales {
 
+struct SalesBill;
+
 struct DeleteRequest {
     qint64 InvID = 0;
     bool CancelOnly = false;
@@ -34,6 +36,9 @@ public:
     // True when the bill was cancelled or deleted. A refused right returns false quietly (the
     // check told the user); any failure rolls back and says "Entry deletion terminated abnormally".
     static bool DeleteEntry(sd::Db& db, const VchTypeClass& vch, const DeleteRequest& req);
+    // The request of a bill as loaded: its notes and enquiries as saved, its date as loaded, and
+    // the bill as described for the user log (before and after alike).
+    static DeleteRequest RequestFor(const SalesBill& bill, bool cancelOnly);
     // Runs inside the unit of work after the bill's own rows are gone (tests force a failure).
     static std::function<void()> afterRowsHook;
 };

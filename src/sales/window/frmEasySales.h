@@ -7,6 +7,7 @@
 #include "sales/engine/SalesBill.h"
 #include "core/ui/FocusMemory.h"
 #include "core/ui/KeyTable.h"
+#include "core/ui/WindowRegistry.h"
 #include "core/ui/WindowSnapshot.h"
 #include "core/grid/ColumnEditors.h"
 
@@ -79,7 +80,10 @@ public:
     void cmdPrintClick();
     void cmdPreviewClick();
     void CmdTestPrint2Click();
-    void SendBillEmail();
+    // The loaded bill as a PDF to the party's e-mail address. tell: each outcome in a message box
+    // as the window's own; else nothing is shown and the outcome handed back (the voucher search
+    // tells many bills together).
+    sd::BillMailed SendBillEmail(bool tell = true);
     void FillGridForPrint();
     void FillPrintData(bool blnTestPrint);
     const voucher::ItemGrid& printCopy() const { return msgClone_; }
@@ -99,10 +103,9 @@ public:
     frmEasySales* OpenAsNewVoucher(const QString& VchType);
     // F7: cancel (or, reading "Delete", delete) the loaded bill after asking; the window closes.
     void cmdcancelClick();
-    // Cancels or deletes the loaded bill RefID in one unit with its user log (the right asked).
+    // Cancels or deletes the loaded bill RefID in one unit with its user log, the service voucher
+    // and the receipt linked to it deleted or disconnected as asked (the caller asked the right).
     bool DeleteEntry(qint64 RefID, bool blnCancelOnly);
-    // The receipt and the service voucher linked to the bill: deleted or disconnected, as asked.
-    void DeeleteConnectedReceiptService();
     // The bill's snapshot file, and a snapshot read back (not savable from here).
     void cmdExportClick();
     // Copies the saved bill into the company its voucher type is paired with.

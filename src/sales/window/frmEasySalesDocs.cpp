@@ -5,7 +5,6 @@
 
 #include "books/window/ExtraAccountsGrid.h"
 #include "books/window/WindowKit.h"
-#include "books/window/frmReceipt.h"
 #include "core/AppState.h"
 #include "core/Figures.h"
 #include "core/Settings.h"
@@ -26,7 +25,7 @@
 #include "sales/engine/SalesDelete.h"
 #include "sales/engine/SalesOrders.h"
 #include "sales/engine/SalesSearch.h"
-#include "service/engine/ServiceSave.h"
+#include "sales/window/SavedBillDelete.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -198,34 +197,7 @@ void frmEasySales::cmdcancelClick()
         cmdcancel->setEnabled(true);
         return;
     }
-    readControls();
-    sales::DeleteRequest req;
-    req.InvID = bill_.InvID;
-    req.CancelOnly = cancel;
-    req.BillDate = billDate;
-    req.DeliveryNotes = allIds(lstDeliveryNote);
-    req.Enquiries = allIds(lstSalesEnquiry);
-    req.Description = bill_.LogSummary(QStringLiteral("dd/MMM/yyyy"));
-    req.OldLogText = vch_.strOldLogText;
-    req.OldWindowData = vch_.strOldWindowData;
-    req.WindowData = mdlGridPrint::SerializeWindow(this);
-    req.RightChecked = true;
-    // The attached service receipt goes with the bill, or stays no longer attached: asked first,
-    // done in the bill's own unit.
-    if (const qint64 service = bill_.ServiceRefID; service > 0) {
-        const bool removeIt = sd::AskYesNo(QStringLiteral(" A Service voucher is connected to this voucher. Do you want to delete "
-                                                          "it now. press [YES] to delete and [NO] to disconnect"));
-        req.alsoInUnit = [service, removeIt](sd::Db& db) {
-            if (removeIt)
-                service::RemoveWithSale(db, service);
-            else
-                service::LetGoOfSale(db, service);
-        };
-    }
-    const bool done = SalesDelete::DeleteEntry(*db_, vch_, req);
-    // What is linked to a bill that stays is left alone.
-    if (done)
-        DeeleteConnectedReceiptService();
+    const bool done = DeleteEntry(bill_.InvID, cancel);
     cmdcancel->setEnabled(true);
     if (done) {
         mblnSavedAndClosing = true;
@@ -236,42 +208,16 @@ void frmEasySales::cmdcancelClick()
 bool frmEasySales::DeleteEntry(qint64 RefID, bool blnCancelOnly)
 {
     readControls();
-    sales::DeleteRequest req;
+    sales::DeleteRequest req = SalesDelete::RequestFor(bill_, blnCancelOnly);
     req.InvID = RefID;
-    req.CancelOnly = blnCancelOnly;
-    req.BillDate = bill_.LoadedDate.isValid() ? bill_.LoadedDate : bill_.VchDate;
+    // The notes and enquiries listed with the bill, ticked or not.
     req.DeliveryNotes = allIds(lstDeliveryNote);
     req.Enquiries = allIds(lstSalesEnquiry);
-    req.Description = bill_.LogSummary(QStringLiteral("dd/MMM/yyyy"));
     req.OldLogText = vch_.strOldLogText;
     req.OldWindowData = vch_.strOldWindowData;
     req.WindowData = mdlGridPrint::SerializeWindow(this);
-    return SalesDelete::DeleteEntry(*db_, vch_, req);
-}
-
-void frmEasySales::DeeleteConnectedReceiptService()
-{
-    try {
-        const qint64 receipt = lblReceipt->property("Tag").toLongLong();
-        if (receipt > 0) {
-            if (sd::AskYesNo(QStringLiteral(" A Receipt voucher is connected to this ") + vch_.VchType +
-                             QStringLiteral(". Do you want to delete it now. press [YES] to delete and [NO] to disconnect"))) {
-                QVariantMap opts;
-                opts.insert(QStringLiteral("FromSales"), true);
-                opts.insert(QStringLiteral("SuppressPermission"), true);
-                QWidget* w = sd::launcher::OpenOrSay(
-                    {QStringLiteral("frmReceipt"), QStringLiteral("Receipt"), QStringLiteral("Receipt"), true, receipt, opts});
-                if (auto* r = qobject_cast<frmReceipt*>(w)) {
-                    r->cmdcancelClick();
-                    r->close();
-                }
-            } else {
-                db_->exec(QStringLiteral("UPDATE tblNotes SET ConnectedSalesID = 0 WHERE VchID = ?"), {receipt});
-            }
-        }
-    } catch (const sd::DbError& e) {
-        sd::MsgBox(e.message(), sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
-    }
+    req.RightChecked = true;
+    return sales::DeleteSavedBill(*db_, vch_, bill_, req);
 }
 
 // --- snapshots ------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The sales window's grid editing, display and save.
 #include "sales/window/frmEasySales.h"
 #include "sales/window/frmRecoverFiles.h"
+#include "sales/window/SavedBillDelete.h"
 
 #include "core/AppState.h"
 #include "core/Figures.h"
@@ -31,6 +32,7 @@
 #include <QDateEdit>
 #include <QApplication>
 #include <QKeyEvent>
+#include <memory>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -868,6 +870,7 @@ void registerWindows()
         w->LoadWindow(req.id, req.editMode);
         return w;
     });
+    registerBillDeleter();
     sd::registerWindow(QStringLiteral("frmEasySales"), [](const sd::OpenRequest& req) -> QWidget* {
         // The launcher keys a user type by its name without blanks; the stored name finds its row.
         const QString vchType = req.options.value(QStringLiteral("VchTypeName"), req.vchType).toString();
@@ -878,6 +881,18 @@ void registerWindows()
         }
         w->SetWindow(vchType);
         return w;
+    });
+    // A saved bill mailed for another window: loaded as for its print, mailed, the window gone.
+    sd::registerBillMailer(QStringLiteral("frmEasySales"), [](const sd::OpenRequest& req) {
+        const QString vchType = req.options.value(QStringLiteral("VchTypeName"), req.vchType).toString();
+        const std::unique_ptr<frmEasySales> w = std::make_unique<frmEasySales>();
+        if (!w->LoadWindow(vchType, true, req.id)) {
+            sd::BillMailed none;
+            none.why = QStringLiteral("The bill could not be opened.");
+            return none;
+        }
+        w->SetWindow(vchType);
+        return w->SendBillEmail(false);
     });
 }
 

@@ -15,6 +15,7 @@
 #include "shell/pickers/frmLedgerSubWindow.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
@@ -328,10 +329,15 @@ bool frmEasySales::offersRevertAsked()
 
 void frmEasySales::lblPointsClick()
 {
-    // The customer's points ledger, in the report display.
+    // The customer's points ledger, in the report display: the analysis window's point ledger of
+    // this customer ("PartyText" names it, as the analysis window's search box does), every entry
+    // to this day.
     QVariantMap opts;
     opts.insert(QStringLiteral("Statement"), QStringLiteral("CustomerPointLedger"));
     opts.insert(QStringLiteral("LedgerID"), bill_.PartyID);
+    opts.insert(QStringLiteral("PartyText"), txtParty->text());
+    const QDate to = std::max({QDate::currentDate(), AppState.gdtAppDate, bill_.VchDate});
+    opts.insert(QStringLiteral("ToDate"), to);
     opts.insert(QStringLiteral("Title"), QStringLiteral("Customer Wise Point Ledger from  Customer : ") + txtParty->text());
     sd::launcher::OpenOrSay({QStringLiteral("frmAccDisplay"), QStringLiteral("Customer Wise Point Ledger"), {}, false, 0, opts});
 }

@@ -164,36 +164,38 @@ void frmEasySales::CmdTestPrint2Click()
     }
 }
 
-void frmEasySales::SendBillEmail()
+sd::BillMailed frmEasySales::SendBillEmail(bool tell)
 {
+    sd::BillMailed out;
+    auto refuse = [&](const QString& why, sd::MsgIcon icon) {
+        out.why = why;
+        if (tell)
+            sd::MsgBox(why, sd::MsgButtons::Ok, icon);
+        return out;
+    };
     // Mailing a bill hands it out as surely as printing it.
-    if (!mdlControlManager::CheckPermission(mdlRights::Print, vch_.VchType))
-        return;
+    if (!mdlControlManager::CheckPermission(mdlRights::Print, vch_.VchType, !tell)) {
+        out.why = mdlRights::RefusalMessage(mdlRights::Print, false);
+        return out;
+    }
     readControls();
-    QString email;
     try {
-        email = db_->scalar(QStringLiteral("SELECT Email FROM tblLedger WHERE LID = ?"), {bill_.PartyID}).toString().trimmed();
+        out.address = db_->scalar(QStringLiteral("SELECT Email FROM tblLedger WHERE LID = ?"), {bill_.PartyID}).toString().trimmed();
     } catch (const sd::DbError& e) {
-        sd::ShowWarning(e.message());
-        return;
+        return refuse(e.message(), sd::MsgIcon::Exclamation);
     }
-    if (email.isEmpty()) {
-        sd::ShowError(QStringLiteral("Invalid or No Email ID"));
-        return;
-    }
+    if (out.address.isEmpty())
+        return refuse(QStringLiteral("Invalid or No Email ID"), sd::MsgIcon::Critical);
     try {
         FillGridForPrint();
         FillPrintData(false);
     } catch (const sd::DbError& e) {
-        sd::ShowWarning(e.message());
-        return;
+        return refuse(e.message(), sd::MsgIcon::Exclamation);
     }
     if (cboInvScheme->currentIndex() < 0 && cboInvScheme->count() > 0)
         cboInvScheme->setCurrentIndex(0);
-    if (cboInvScheme->currentData().toInt() == 1) {
-        sd::ShowInfo(QStringLiteral("Please choose windows print format"));
-        return;
-    }
+    if (cboInvScheme->currentData().toInt() == 1)
+        return refuse(QStringLiteral("Please choose windows print format"), sd::MsgIcon::Information);
     sd::print::PrintJob job;
     job.formType = QStringLiteral("Sales");
     job.schemeName = cboInvScheme->currentText();
@@ -201,9 +203,18 @@ void frmEasySales::SendBillEmail()
     job.rightsKey = vch_.VchType;
     job.engine = sd::print::EngineKind::Graphical;
     job.mail = true;
-    job.mailTo = email;
+    job.mailTo = out.address;
     job.schemeList = cboInvScheme;
+    bool handed = false;
+    if (!tell)
+        job.mailed = [&out, &handed](const sd::BillMailed& m) {
+            out = m;
+            handed = true;
+        };
     setEnabled(false);
-    sd::print::Run(job);
+    const bool ran = sd::print::Run(job);
     setEnabled(true);
+    if (!tell && !handed)
+        out.why = ran ? QStringLiteral("The print engine did not mail the bill.") : QString::fromLatin1(sd::print::kNotAvailable);
+    return out;
 }

@@ -234,13 +234,13 @@ voucher::VoucherSave::Proof JobCardSave::proof() const
     return editing() ? Proof() : Proof{QLatin1String(kJobCardNumbers.table), QLatin1String(kJobCardNumbers.id), c_.VchID};
 }
 
-DeleteResult DeleteJobCard(sd::Db& db, qint64 id)
+DeleteResult DeleteJobCard(sd::Db& db, qint64 id, const QString& question)
 {
     if (id <= 0)
         return DeleteResult::NotDone;
     if (!mdlControlManager::CheckPermission(mdlRights::Delete, kJobCardRights))
         return DeleteResult::NotDone;
-    if (sd::MsgBox(QStringLiteral("Do you want to Delete this voucher"), sd::MsgButtons::YesNo, sd::MsgIcon::Question, QString(),
+    if (sd::MsgBox(question.isEmpty() ? QStringLiteral("Do you want to Delete this voucher") : question, sd::MsgButtons::YesNo, sd::MsgIcon::Question, QString(),
                    sd::MsgResult::No) != sd::MsgResult::Yes)
         return DeleteResult::Declined;
     try {

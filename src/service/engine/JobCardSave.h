@@ -43,6 +43,6 @@ private:
 
 // The delete of a stored card, for its window and the Edit Window: its right under
 // "Service OutSourcing", the question, then its row, postings and log row in one unit.
-DeleteResult DeleteJobCard(sd::Db& db, qint64 id);
+DeleteResult DeleteJobCard(sd::Db& db, qint64 id, const QString& question = QString());
 
 }  // namespace service

@@ -290,7 +290,7 @@ void registerJobCardWindow()
     });
     // Deleted for the Edit Window as its own window deletes it.
     sd::registerVoucherDeleter(kJobCardWindow, [](const sd::OpenRequest& req) {
-        return DeleteJobCard(sd::gcnCompany(), req.id) == DeleteResult::Deleted ? sd::DeleteOutcome::Deleted
+        return DeleteJobCard(sd::gcnCompany(), req.id, req.options.value(QStringLiteral("Question")).toString()) == DeleteResult::Deleted ? sd::DeleteOutcome::Deleted
                                                                                 : sd::DeleteOutcome::NotDeleted;
     });
 }

@@ -402,34 +402,39 @@ OpenPlan NewPlan(const QString& kindText, const QString& treeEntry)
     return launch({treeEntry});
 }
 
-QString VoucherWindowOf(const QString& kindText)
+VoucherDelete VoucherDeleteOf(const QString& kindText)
 {
     const QString kind = kindText.trimmed();
+    const QString entry = QStringLiteral("Are you sure to delete this entry");
+    // The accounts vouchers' and the service receipts' own windows ask.
     if (accountsKinds().contains(kind))
-        return QStringLiteral("frmReceipt");
+        return {QStringLiteral("frmReceipt"), {}};
+    if (kind == u"Quotation" || kind == u"Estimate")
+        return {QStringLiteral("frmEasySales"), entry};
+    // The other sales kinds delete as a sale does.
     if (salesKinds().contains(kind))
-        return QStringLiteral("frmEasySales");
+        return {QStringLiteral("frmEasySales"), QStringLiteral("Are you sure to delete this Sales entry")};
     if (kind == u"POS Billing")
-        return QStringLiteral("frmPOS");
+        return {QStringLiteral("frmPOS"), QStringLiteral("Are you sure to delete this POS entry")};
     if (kind == u"Sales Order" || kind == u"Purchase Order")
-        return QStringLiteral("frmOrder");
+        return {QStringLiteral("frmOrder"), QStringLiteral("Are you sure to delete this ") + kind + QStringLiteral(" entry")};
     if (purchaseKinds().contains(kind))
-        return QStringLiteral("frmPurchase");
+        return {QStringLiteral("frmPurchase"), entry};
     if (kind == u"Repacking")
-        return QStringLiteral("frmRepacking");
+        return {QStringLiteral("frmRepacking"), entry};
     if (kind == u"Physical Stock")
-        return QStringLiteral("frmPhysicalStock");
+        return {QStringLiteral("frmPhysicalStock"), entry};
     if (stockJournalMode(kind))
-        return QStringLiteral("frmStockJournal");
+        return {QStringLiteral("frmStockJournal"), entry};
     if (kind == u"Service Receipt")
-        return QStringLiteral("frmService");
+        return {QStringLiteral("frmService"), {}};
     if (kind == u"Service Outsourcing" || kind == u"ServiceOutsourcing")
-        return QStringLiteral("frmServiceOutSourcing");
+        return {QStringLiteral("frmServiceOutSourcing"), QStringLiteral("Are you sure to delete this Service Outsourcing")};
     if (kind == u"Sales Enquiry" || kind == u"SalesEnquiry")
-        return QStringLiteral("frmEnquiry");
+        return {QStringLiteral("frmEnquiry"), QStringLiteral("Are you sure to delete this Sales enquiry")};
     if (kind == u"BarCodeChanger")
-        return QStringLiteral("frmBatchChanger");
-    return QString();
+        return {QStringLiteral("frmBatchChanger"), {}};
+    return {};
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -35,8 +35,14 @@ OpenPlan EditPlan(const QString& kind, qint64 id, const QDate& rowDate = QDate()
 // New: an unnamed kind launches the tree's selected entry.
 OpenPlan NewPlan(const QString& kind, const QString& treeEntry);
 
-// The window class that deletes a voucher kind, or "" for a kind that is no voucher.
-QString VoucherWindowOf(const QString& kind);
+// Who deletes a voucher of a kind for this window: the voucher's window class ("" for a kind that
+// is no voucher) and the question asked before it ("" where that window asks its own: the
+// accounts vouchers, service receipts).
+struct VoucherDelete {
+    QString windowClass;
+    QString question;
+};
+VoucherDelete VoucherDeleteOf(const QString& kind);
 
 enum class DeleteResult {
     Deleted,      // the row leaves the list

@@ -553,14 +553,16 @@ void frmEditWindow::deleteRecord()
         sd::MsgBox(QStringLiteral("Processing"), sd::MsgButtons::Ok, sd::MsgIcon::Information);
         return;
     }
-    const QString cls = VoucherWindowOf(kind);
-    if (cls.isEmpty())
+    const VoucherDelete deleter = VoucherDeleteOf(kind);
+    if (deleter.windowClass.isEmpty())
         return;
     sd::OpenRequest r;
-    r.windowClass = cls;
+    r.windowClass = deleter.windowClass;
     r.vchType = kind;
     r.editMode = true;
     r.id = mlngRefID;
+    if (!deleter.question.isEmpty())
+        r.options.insert(QStringLiteral("Question"), deleter.question);
     switch (sd::deleteVoucher(r)) {
     case sd::DeleteOutcome::Deleted:
         model_->removeRecord(mlngRefID);

@@ -415,8 +415,8 @@ void frmMDIMain::RunCommand(const QString& name)
                                                    QLineEdit::Password, QString(), &ok);
         if (!ok)
             return;
-        const QString expected = mdlMain::AppSetting(QString::fromLatin1(mdlUsers::kAdminPasswordKey), false,
-                                                     QString::fromLatin1(mdlUsers::kAdminPasswordDefault));
+        const QString expected = mdlMain::SecretSetting(sd::gcnCompany(), QString::fromLatin1(mdlUsers::kAdminPasswordKey),
+                                                        QString::fromLatin1(mdlUsers::kAdminPasswordDefault));
         if (code != expected) {
             sd::ShowWarning(QStringLiteral("The administrator rejected the password."));
             return;

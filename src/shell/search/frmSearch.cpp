@@ -144,7 +144,7 @@ frmSearch::frmSearch(QWidget* parent) : QWidget(parent)
     cmdFind = button(this, "cmdFind", QStringLiteral("Find[F5]"));
     cmdClear = button(this, "cmdClear", QStringLiteral("Clear"));
     cmdPrint = button(this, "cmdPrint", QStringLiteral("&Print [F6]"));
-    CmdEmail = button(this, "CmdEmail", QStringLiteral("Email"));
+    CmdEmail = button(this, "CmdEmail", QStringLiteral("Emai&l"));
     cmdDelete = button(this, "cmdDelete", QStringLiteral("Delete"));
     cmdExcel = button(this, "cmdExcel", QStringLiteral("E&xcel"));
     cmdClose = button(this, "cmdClose", QStringLiteral("Close"));
@@ -451,25 +451,34 @@ QList<QTreeWidgetItem*> frmSearch::tickedRows() const
     return out;
 }
 
-void frmSearch::Print()
+QList<QTreeWidgetItem*> frmSearch::billsToPrint() const
 {
+    // Printing and mailing hand the bills out alike: one right of the window, then the ticked rows.
     if (!mdlControlManager::CheckPermission(mdlRights::Print, QStringLiteral("Qal Search"), false, QDate()) ||
         lsvMain->topLevelItemCount() == 0)
-        return;
+        return {};
     const QList<QTreeWidgetItem*> ticked = tickedRows();
-    if (ticked.isEmpty())
-        return;
-    if (!sd::print::Available()) {
+    if (!ticked.isEmpty() && !sd::print::Available()) {
         sd::MsgBox(QString::fromLatin1(sd::print::kNotAvailable), sd::MsgButtons::Ok, sd::MsgIcon::Information);
-        return;
+        return {};
     }
-    for (QTreeWidgetItem* it : ticked) {
-        sd::OpenRequest r;
-        r.windowClass = QStringLiteral("frmEasySales");
-        r.vchType = mstrVchType;
-        r.editMode = true;
-        r.id = IdOfKey(it->data(0, Qt::UserRole).toString());
-        QWidget* w = sd::openRegisteredWindow(r);
+    return ticked;
+}
+
+sd::OpenRequest frmSearch::billRequest(const QTreeWidgetItem* row) const
+{
+    sd::OpenRequest r;
+    r.windowClass = QStringLiteral("frmEasySales");
+    r.vchType = mstrVchType;
+    r.editMode = true;
+    r.id = IdOfKey(row->data(0, Qt::UserRole).toString());
+    return r;
+}
+
+void frmSearch::Print()
+{
+    for (QTreeWidgetItem* it : billsToPrint()) {
+        QWidget* w = sd::openRegisteredWindow(billRequest(it));
         if (!w)
             continue;
         if (auto* print = w->findChild<QPushButton*>(QStringLiteral("cmdPrint")); print && print->isEnabled())
@@ -480,11 +489,34 @@ void frmSearch::Print()
 
 void frmSearch::Email()
 {
-    if (!mdlControlManager::CheckPermission(mdlRights::Print, QStringLiteral("Qal Search"), false, QDate()) ||
-        tickedRows().isEmpty())
+    const QList<QTreeWidgetItem*> ticked = billsToPrint();
+    if (ticked.isEmpty())
         return;
-    sd::MsgBox(QStringLiteral("Sending bills by e-mail is not available in this version."), sd::MsgButtons::Ok,
-               sd::MsgIcon::Information);
+    // One mail a bill through the sales window's own mailer; a failure is named and the rest go,
+    // but a mail the user cancelled stops the ones after it.
+    QStringList sent, notSent;
+    bool stopped = false;
+    for (QTreeWidgetItem* it : ticked) {
+        const QString bill = mstrVchType + u' ' + it->text(0);
+        if (stopped) {
+            notSent << bill + QStringLiteral(": not sent, as the mail before it was cancelled");
+            continue;
+        }
+        const sd::BillMailed m = sd::mailBill(billRequest(it));
+        if (m.sent) {
+            sent << bill + QStringLiteral(" to ") + m.address;
+        } else {
+            notSent << bill + QStringLiteral(": ") + m.why;
+            stopped = m.cancelled;
+        }
+    }
+    QStringList told;
+    if (!sent.isEmpty())
+        told << QStringLiteral("Mailed (%1):\n").arg(sent.size()) + sent.join(u'\n');
+    if (!notSent.isEmpty())
+        told << QStringLiteral("Not mailed (%1):\n").arg(notSent.size()) + notSent.join(u'\n');
+    sd::MsgBox(told.join(QStringLiteral("\n\n")), sd::MsgButtons::Ok,
+               notSent.isEmpty() ? sd::MsgIcon::Information : sd::MsgIcon::Exclamation, QStringLiteral("Email"));
 }
 
 void frmSearch::ExportList()

@@ -4,6 +4,7 @@
 // The queries are shell::search's; this is the view.
 
 #include "core/db/Connections.h"
+#include "core/ui/WindowRegistry.h"
 #include "shell/search/VoucherSearch.h"
 
 #include <QWidget>
@@ -61,6 +62,9 @@ private:
     bool salesKind() const;
     void openPartyPicker();
     QList<QTreeWidgetItem*> tickedRows() const;
+    // The ticked bills once the right to hand them out is checked and an engine can draw them.
+    QList<QTreeWidgetItem*> billsToPrint() const;
+    sd::OpenRequest billRequest(const QTreeWidgetItem* row) const;
 
     sd::CompanyDb db_;
 };

@@ -79,6 +79,7 @@ const std::vector<Switch>& Switches()
         {mdlMain::keys::BillwiseAgeing, "Bill-wise A&geing", &ApplicationSettings::billwiseAgeing},
         {mdlMain::keys::PriceList, "Use &Price Lists", &ApplicationSettings::priceList},
         {mdlMain::keys::Agent, "Use Age&nts", &ApplicationSettings::agent},
+        {"BLNLABELPRINTING", "Use Label Pr&inting", &ApplicationSettings::labelPrinting, true},
     };
     return list;
 }
@@ -115,14 +116,28 @@ ApplicationSettings Read(sd::Db& db)
     bool ok = false;
     const int skin = stored(db, kSkin, QStringLiteral("2")).toInt(&ok);
     s.skin = ok ? qBound(1, skin == 0 ? 1 : skin, 3) : 2;
-    for (const Switch& sw : Switches())
-        s.*sw.field = stored(db, QString::fromLatin1(sw.key), QStringLiteral("0")) == u"1";
+    for (const Switch& sw : Switches()) {
+        const QString value = stored(db, QString::fromLatin1(sw.key), QStringLiteral("0"));
+        s.*sw.field = sw.number ? value.toDouble() == 1 : value == u"1";
+    }
     s.costRate = qBound(0, leadingNumber(stored(db, kCostRate, QStringLiteral("0")), 0), 3);
     s.dayBookFormat = stored(db, kDayBookFormat, QStringLiteral("1")).toDouble(&ok) == 0 && ok ? 0 : 1;
     // As label printing reads it: a text without a leading number gives none (0), which the
     // printing refuses and the next Apply replaces.
     s.barcodeLabels = leadingNumber(stored(db, kBarcodeLabels, QStringLiteral("4")), 0);
     return s;
+}
+
+std::vector<VoucherTypeRow> VoucherTypes(sd::Db& db)
+{
+    std::vector<VoucherTypeRow> out;
+    db.each(QStringLiteral("SELECT VchTypeID, VchType, ParentID, ActiveStatus FROM tblVchType ORDER BY SortOrder, VchTypeID"), {},
+            [&](const sd::Row& r) {
+                out.push_back({r.id(QStringLiteral("VchTypeID")), r.text(QStringLiteral("VchType")),
+                               r.text(QStringLiteral("ParentID")), r.integer(QStringLiteral("ActiveStatus")) == 1});
+                return true;
+            });
+    return out;
 }
 
 bool Apply(sd::Db& db, const ApplicationSettings& wanted)

@@ -21,6 +21,7 @@ struct ApplicationSettings {
     bool billwiseAgeing = false;  // "BLNBILLWISEAGEING"
     bool priceList = false;       // "BLNPRICELIST"
     bool agent = false;           // "BLNAGENT"
+    bool labelPrinting = false;   // "BLNLABELPRINTING": the Label Printing window in the Tools menu
     int costRate = 0;             // "IntAdvancedCostRateSettings", 0 to 3
     int dayBookFormat = 1;        // "BLNDAYBOOKFORMAT": 0 cash-book columns, 1 day-book columns
     int barcodeLabels = 4;        // "BARCODELABELS": labels across one row; read as 0 when unusable
@@ -32,6 +33,7 @@ struct Switch {
     const char* key;
     const char* caption;  // with the window's Alt letter
     bool ApplicationSettings::*field;
+    bool number = false;  // on when its number is 1 ("1.0" too), as the Explorer reads it; else only "1"
 };
 const std::vector<Switch>& Switches();
 
@@ -44,6 +46,15 @@ inline constexpr int kFavouritesLimit = 800;
 
 // The stored settings with their defaults.
 ApplicationSettings Read(sd::Db& db);
+
+// The voucher types the window lists (in the Explorer's order); one opens in the voucher-type
+// editor from there.
+struct VoucherTypeRow {
+    qint64 id = 0;
+    QString name, parent;
+    bool active = true;
+};
+std::vector<VoucherTypeRow> VoucherTypes(sd::Db& db);
 
 // Stores the settings that differ from the stored ones and logs them, after the Edit right of
 // "Application Settings" (false when refused or the unit failed, with its message; nothing is

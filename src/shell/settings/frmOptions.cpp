@@ -1,6 +1,7 @@
 #include "shell/settings/frmOptions.h"
 
 #include "core/db/Connections.h"
+#include "core/ui/LauncherHooks.h"
 #include "core/ui/Controls.h"
 #include "core/ui/WindowParts.h"
 #include "platform/Messages.h"
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 using sdui::button;
@@ -84,12 +86,27 @@ frmOptions::frmOptions(QWidget* parent) : QWidget(parent)
     right->addStretch();
     columns->addWidget(company, 3);
 
+    // The voucher types, each opened in its editor from here.
+    auto* types = new QVBoxLayout;
+    lvwVoucherTypes = named(new QTreeWidget(this), "lvwVoucherTypes");
+    lvwVoucherTypes->setHeaderLabels({QStringLiteral("Voucher Type"), QStringLiteral("Parent"), QStringLiteral("Status")});
+    lvwVoucherTypes->setRootIsDecorated(false);
+    lvwVoucherTypes->setToolTip(QStringLiteral("Enter or a double click opens the voucher type"));
+    types->addWidget(caption(QStringLiteral("Voucher &Types:"), lvwVoucherTypes, this));
+    types->addWidget(lvwVoucherTypes, 1);
+    columns->addLayout(types, 3);
+    connect(lvwVoucherTypes, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* row) { EditVoucherType(row); });
+    lvwVoucherTypes->installEventFilter(this);  // Enter opens; coming back shows what the editor saved
+
     cmdApply = button(this, "cmdApply", QStringLiteral("&Apply"));
     cmdClose = button(this, "cmdClose", QStringLiteral("&Close"), false);
     lay->addLayout(sdui::buttonRow({cmdApply, cmdClose}));
     connect(cmdApply, &QPushButton::clicked, this, &frmOptions::Apply);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
-    resize(860, 520);
+    // Enter moves on from the settings to Apply; the list of types, where Enter opens one, comes
+    // after the buttons (Tab, or Alt+T).
+    QWidget::setTabOrder(cmdClose, lvwVoucherTypes);
+    resize(1180, 560);
     mdlControlManager::ApplyWindowStyle(this);
     mdlControlManager::WireEntryControls(this);
 }
@@ -126,7 +143,35 @@ void frmOptions::LoadSettings()
     cboCostRate->setCurrentIndex(s.costRate);
     cboDayBookFormat->setCurrentIndex(s.dayBookFormat);
     txtBarcodeLabels->setValue(s.barcodeLabels);
+    FillVoucherTypes();
     loaded_ = shown();
+}
+
+void frmOptions::FillVoucherTypes()
+{
+    const qint64 chosen = lvwVoucherTypes->currentItem() ? lvwVoucherTypes->currentItem()->data(0, Qt::UserRole).toLongLong() : 0;
+    lvwVoucherTypes->clear();
+    for (const opts::VoucherTypeRow& t : opts::VoucherTypes(sd::gcnCompany())) {
+        auto* row = new QTreeWidgetItem(lvwVoucherTypes, {t.name, t.parent, t.active ? QStringLiteral("Active")
+                                                                                      : QStringLiteral("De Active")});
+        row->setData(0, Qt::UserRole, t.id);
+        if (t.id == chosen || !lvwVoucherTypes->currentItem())
+            lvwVoucherTypes->setCurrentItem(row);
+    }
+    for (int c = 0; c < lvwVoucherTypes->columnCount(); ++c)
+        lvwVoucherTypes->resizeColumnToContents(c);
+}
+
+void frmOptions::EditVoucherType(QTreeWidgetItem* row)
+{
+    if (!row)
+        return;
+    sd::launcher::OpenArgs a;
+    a.windowClass = QStringLiteral("frmVoucherType");
+    a.title = QStringLiteral("Voucher Type");
+    a.editMode = true;
+    a.id = row->data(0, Qt::UserRole).toLongLong();
+    sd::launcher::OpenOrSay(a);
 }
 
 QString frmOptions::favouritesText() const
@@ -165,6 +210,15 @@ bool frmOptions::Apply()
 
 bool frmOptions::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == lvwVoucherTypes) {
+        if (event->type() == QEvent::FocusIn)
+            FillVoucherTypes();
+        const auto* k = event->type() == QEvent::KeyPress ? static_cast<const QKeyEvent*>(event) : nullptr;
+        if (k && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
+            EditVoucherType(lvwVoucherTypes->currentItem());
+            return true;
+        }
+    }
     if (watched == lstFavourites && event->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(event);
         if (mdlControlManager::ChangeFocus(k->key(), k->modifiers(), lstFavourites))

@@ -1,7 +1,8 @@
 #pragma once
-// The settings window ("Application Settings"): the Explorer's favourites and style and the
-// company switches, over shell::settings, which reads, stores and applies them. The main window
-// hands it the Explorer's entries and rebuilds the Explorer after Apply.
+// The settings window ("Application Settings"): the Explorer's favourites and style, the
+// company switches and the list of voucher types (Enter or a double click opens one in the
+// voucher-type editor), over shell::settings, which reads, stores and applies them. The main
+// window hands it the Explorer's entries and rebuilds the Explorer after Apply.
 
 #include "shell/settings/ApplicationSettings.h"
 
@@ -15,6 +16,8 @@ class QComboBox;
 class QListWidget;
 class QPushButton;
 class QSpinBox;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 class frmOptions : public QWidget {
     Q_OBJECT
@@ -35,6 +38,10 @@ public:
     // settings or they could not be stored.
     bool Apply();
     QString favouritesText() const;
+    // The voucher types as stored now, the row of the one chosen kept.
+    void FillVoucherTypes();
+    // Opens the voucher type of a row in the voucher-type editor.
+    void EditVoucherType(QTreeWidgetItem* row);
     // The settings as the window shows them.
     shell::settings::ApplicationSettings shown() const;
     // Whether the window shows anything not yet applied.
@@ -46,6 +53,7 @@ public:
     QComboBox* cboCostRate;
     QComboBox* cboDayBookFormat;
     QSpinBox* txtBarcodeLabels;
+    QTreeWidget* lvwVoucherTypes;  // the voucher type's id in each row's data
     QPushButton* cmdApply;
     QPushButton* cmdClose;
 

@@ -387,7 +387,7 @@ void RepackingSave::afterCommit()
     }
 }
 
-bool AskAndDelete(sd::Db& db, const RepackingVoucher& v, const VchTypeClass&)
+bool AskAndDelete(sd::Db& db, const RepackingVoucher& v, const VchTypeClass&, const QString& question)
 {
     if (!v.EditMode) {
         sd::MsgBox(QStringLiteral("Please select an existing Repacking"), sd::MsgButtons::Ok, sd::MsgIcon::Information);
@@ -395,7 +395,7 @@ bool AskAndDelete(sd::Db& db, const RepackingVoucher& v, const VchTypeClass&)
     }
     if (!mdlControlManager::CheckPermission(mdlRights::Delete, kRightsKey, false, v.LoadedDate))
         return false;
-    if (sd::MsgBox(QStringLiteral("Are  you sure to Delete this ") + v.VchType, sd::MsgButtons::YesNo,
+    if (sd::MsgBox(question.isEmpty() ? QStringLiteral("Are  you sure to Delete this ") + v.VchType : question, sd::MsgButtons::YesNo,
                    sd::MsgIcon::Question, QString(), sd::MsgResult::No) != sd::MsgResult::Yes)
         return false;
     return DeleteEntry(db, v);

@@ -59,7 +59,7 @@ private:
 
 // F7: told when the voucher is not a saved one; the delete right, the question, then DeleteEntry.
 // True when the voucher was deleted.
-bool AskAndDelete(sd::Db& db, const RepackingVoucher& v, const VchTypeClass& vch);
+bool AskAndDelete(sd::Db& db, const RepackingVoucher& v, const VchTypeClass& vch, const QString& question = QString());
 // Deletes the saved voucher shown (its rows, stock movements, cost layers and serial numbers; its
 // batch rows stay) with its user-log row in one transaction. False (and "Entry deletion
 // terminated abnormally" told) when it failed; nothing is removed then. The hook runs inside the

@@ -45,7 +45,8 @@ void FillPrintData(sd::Db& db, const StockJournalVoucher& v, const VchTypeClass&
 
     p.SetHead(mopText(v.MOP), v.VchDate, v.VchNo, screen.printedAt.toString(QStringLiteral("hh:mm:ss AP")), screen.caption);
     p.ServiceTax = QStringLiteral("NOT APPLICABLE");
-    p.PartyName = v.Party;
+    // A kind without a party (an adjustment, opening stock) prints none, not the window's hidden default.
+    p.PartyName = hasParty(v.mode) ? v.Party : QString();
     p.RefNo = v.RefNo;
     p.TermsOfDelivery = v.RefNo;
 
@@ -59,7 +60,7 @@ void FillPrintData(sd::Db& db, const StockJournalVoucher& v, const VchTypeClass&
         const auto r = db.first(QStringLiteral("SELECT Address, Phone, Fax, LAliasName AS AliasName, CreditDays FROM tblLedger "
                                                "WHERE LID = ?"),
                                 {v.PartyID});
-        if (!r)
+        if (!r || !hasParty(v.mode))
             return;
         p.PartyAddress = r->text(QStringLiteral("Address"));
         p.PartyPhone = r->text(QStringLiteral("Phone"));

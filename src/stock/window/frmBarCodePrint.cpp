@@ -34,7 +34,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QDir>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QTreeView>
 
 using sdui::named;
@@ -174,7 +176,7 @@ QWidget* frmBarCodePrint::templateTab()
     auto* g = new QGridLayout(page);
     const QStringList captions{QStringLiteral("BarCodeHeading"),        QStringLiteral("First barcode sticker"),
                                QStringLiteral("Second barcode sticker"), QStringLiteral("Third barcode sticker"),
-                               QStringLiteral("Fourth barcode sticker"), QStringLiteral("BarCodeHeading")};
+                               QStringLiteral("Fourth barcode sticker"), QStringLiteral("BarCodeFooter")};
     for (int i = 0; i < 6; ++i) {
         txtBatchCode[i] = named(new QPlainTextEdit(page), "txtBatchCode");
         txtBatchCode[i]->setObjectName(QStringLiteral("txtBatchCode%1").arg(i));
@@ -185,8 +187,14 @@ QWidget* frmBarCodePrint::templateTab()
         g->addWidget(txtBatchCode[i], (i / 2) * 2 + 1, i % 2);
     }
     cmdEditTemplate = sdui::button(page, "cmdEditTemplate", QStringLiteral("Edit Template"));
-    g->addWidget(cmdEditTemplate, 6, 1, Qt::AlignRight);
-    connect(cmdEditTemplate, &QPushButton::clicked, this, &frmBarCodePrint::cmdEditTemplate_Click);
+    cmdEditSingleTemplate = sdui::button(page, "cmdEditSingleTemplate", QStringLiteral("Edit Single Batch Template"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdEditSingleTemplate);
+    buttons->addWidget(cmdEditTemplate);
+    g->addLayout(buttons, 6, 0, 1, 2);
+    connect(cmdEditTemplate, &QPushButton::clicked, this, [this] { editTemplate(labels::TemplateAdvPath()); });
+    connect(cmdEditSingleTemplate, &QPushButton::clicked, this, [this] { editTemplate(labels::TemplatePath()); });
     return page;
 }
 
@@ -210,6 +218,15 @@ labels::TemplateAdv frmBarCodePrint::templateBoxes() const
 
 void frmBarCodePrint::cmdPrint2_Click()
 {
+    // F6 prints the chosen bill's labels from any tab: without a bill there is nothing to print,
+    // and the window stays for the tab the user is on.
+    if (labels::ExpandLabels(panel->grid).isEmpty()) {
+        sd::MsgBox(QStringLiteral("No purchase bill with labels is chosen in \"Invoice Wise Printing\", so F6 prints "
+                                  "nothing. The \"General\" tab prints its item's labels with its own Print button "
+                                  "(Alt+P)."),
+                   sd::MsgButtons::Ok, sd::MsgIcon::Information);
+        return;
+    }
     if (sd::MsgBox(QStringLiteral("Do you want to print"), sd::MsgButtons::YesNo, sd::MsgIcon::Question) != sd::MsgResult::Yes)
         return;
     try {
@@ -230,14 +247,33 @@ void frmBarCodePrint::cmdPrint2_Click()
 
 void frmBarCodePrint::cmdWindowsPrint_Click()
 {
-    labels::FillLabelRecord(labels::LabelPrintRecord, panel->grid, {panel->txtCaption->text(), QString(), QString(), false});
+    const QString source = panel->cboPurchase->currentData().toLongLong() > 0
+                               ? QStringLiteral("Purchase ") + panel->cboPurchase->currentText()
+                               : QString();
+    labels::FillLabelRecord(labels::LabelPrintRecord, panel->grid,
+                            {panel->txtCaption->text(), QString(), QString(), false, source});
     labels::OpenLabelPrint();
 }
 
-void frmBarCodePrint::cmdEditTemplate_Click()
+void frmBarCodePrint::editTemplate(const QString& path)
 {
-    if (QFile::exists(labels::TemplateAdvPath()))
-        sd::OpenDocument(labels::TemplateAdvPath());
+    // A new installation has no templates: they are made here, to be filled with the printer's commands.
+    const QStringList made = labels::MakeMissingTemplates();
+    if (!made.isEmpty()) {
+        QStringList shown;
+        for (const QString& m : made)
+            shown << QDir::toNativeSeparators(m);
+        sd::MsgBox(QStringLiteral("Starting label templates were written: %1. Put your label printer's commands "
+                                  "around the tags and save the file.")
+                       .arg(shown.join(QStringLiteral(", "))),
+                   sd::MsgButtons::Ok, sd::MsgIcon::Information);
+        const labels::TemplateAdv t = labels::LoadTemplateAdv();
+        for (int i = 0; i < 6; ++i)
+            txtBatchCode[i]->setPlainText(t.boxes[i]);
+        templatePositions_ = t.positions;
+    }
+    if (QFile::exists(path))
+        sd::OpenDocument(path);
 }
 
 void frmBarCodePrint::cmdPrint_Click()
@@ -307,10 +343,10 @@ QWidget* frmBarCodePrint::labelPanel()
     cmdPrint = sdui::button(page, "cmdPrint", QStringLiteral(" &Print [F6]"));
     auto* g = new QGridLayout(page);
     captioned(g, 0, 0, QStringLiteral("Item &Name :"), txtItemName);
-    captioned(g, 0, 2, QStringLiteral("Batc&h :"), CboBatch);
+    captioned(g, 0, 2, QStringLiteral("&BatchCode :"), CboBatch);
     captioned(g, 1, 0, QStringLiteral("&Qty :"), txtQty);
     captioned(g, 1, 2, QStringLiteral("&Unit :"), txtUnit);
-    captioned(g, 2, 0, QStringLiteral("Rat&e :"), txtRate);
+    captioned(g, 2, 0, QStringLiteral("SRa&te :"), txtRate);
     captioned(g, 2, 2, QStringLiteral("&MRP :"), txtMRP);
     captioned(g, 3, 0, QStringLiteral("&PRate :"), txtPrate);
     captioned(g, 3, 2, QStringLiteral("Mf&g Date :"), txtmfgdate);

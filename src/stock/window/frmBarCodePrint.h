@@ -55,6 +55,7 @@ public:
     // The advanced template's parts.
     QPlainTextEdit* txtBatchCode[6];
     QPushButton* cmdEditTemplate;
+    QPushButton* cmdEditSingleTemplate;
     // Batch tab: change barcode.
     QLineEdit *txtItemNameA, *txtMRPa, *txtNewBatchCode;
     QLabel *txtItemCodeA, *txtBatchMRP, *txtBatchExpiry;
@@ -70,7 +71,8 @@ public:
     void cmdPrint_Click();
     void cmdPrint2_Click();
     void cmdWindowsPrint_Click();
-    void cmdEditTemplate_Click();
+    // Opens a template file, made first with its sibling when missing.
+    void editTemplate(const QString& path);
     void cmdChangeBarcode_Click();
     void cmdSave_Click();
     void cmdDelete_Click();

@@ -358,7 +358,7 @@ void registerWindows()
         LoadType(d, vch);
         if (!Reopen(d, v, r.id))
             return sd::DeleteOutcome::NotDeleted;
-        return AskAndDelete(d, v, vch) ? sd::DeleteOutcome::Deleted : sd::DeleteOutcome::NotDeleted;
+        return AskAndDelete(d, v, vch, r.options.value(QStringLiteral("Question")).toString()) ? sd::DeleteOutcome::Deleted : sd::DeleteOutcome::NotDeleted;
     });
 }
 

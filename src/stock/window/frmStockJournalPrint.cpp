@@ -8,6 +8,7 @@
 #include "core/Helpers.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
+#include "core/print/BillPrintRecord.h"
 #include "core/print/PrintService.h"
 #include "core/ui/LauncherHooks.h"
 #include "core/users/Permission.h"
@@ -113,6 +114,12 @@ bool frmStockJournal::cmdPrintClick()
     bool printed = false;
     try {
         fillPrintRecord(false);
+        // A number that did not load leaves an empty window: an empty bill is no print.
+        if (BillPrintRecord.LineCount == 0) {
+            sd::MsgBox(QStringLiteral("There is nothing to print: no voucher is loaded and no item line is entered."),
+                       sd::MsgButtons::Ok, sd::MsgIcon::Information);
+            return false;
+        }
         cmdPrint->setProperty("Tag", QStringLiteral("PRINTOK"));
         const QString scheme = cboInvScheme->currentText();
         if (cboInvScheme->currentData().toInt() != 1 && scheme == kBarCode) {

@@ -36,7 +36,7 @@ Statement salesStatement(sd::Db& db, const QStringList& taxTypes, const Period& 
         marks << QStringLiteral("?");
         p << t;
     }
-    p << period.from << period.to.addDays(1);
+    p << period.from << period.dayAfter();
     return {byRate(QStringLiteral("tblSalesItem"), QStringLiteral("tblSales"),
                    QStringLiteral("b.VchType = ? AND b.Cancelled = 0 AND b.TaxType IN (%1)").arg(marks.join(u','))),
             p};
@@ -50,7 +50,7 @@ Statement purchaseStatement(sd::Db& db, const Period& period)
 {
     return {byRate(QStringLiteral("tblPurchaseItem"), QStringLiteral("tblPurchase"),
                    QStringLiteral("b.VchType = ? AND b.TaxType IN (?, ?)")),
-            {KindName(db, VchKind::Purchase, "Purchase"), kVatTypes[0], kVatTypes[1], period.from, period.to.addDays(1)}};
+            {KindName(db, VchKind::Purchase, "Purchase"), kVatTypes[0], kVatTypes[1], period.from, period.dayAfter()}};
 }
 
 SalesByRate readSales(sd::Db& db, const Statement& st)
@@ -281,6 +281,7 @@ Form100Purchases FillPurchaseDetails(sd::Db& db, const Period& period)
 
 Form100Fill FillForm100(sd::Db& db, const Period& period)
 {
+    period.dayAfter();  // a period no report can read is refused before any box is read
     Form100Fill f;
     f.sales = FillSalesTurnovers(db, period);
     f.outputTax = f.sales.outputTax.value_or(0);

@@ -60,6 +60,7 @@ struct Form100Fill {
     double inputCredit = 0;  // box 4.3
     reports::ReportTable netTax;
 };
+// Throws std::invalid_argument, in the reports' own words, for a period no report can read.
 Form100Fill FillForm100(sd::Db& db, const Period& period);
 
 // The statements a Refresh reads, in its order, with their values.

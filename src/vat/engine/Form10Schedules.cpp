@@ -80,7 +80,7 @@ QString kindSql(const Lines& l, const Kind& k)
 Statement kindStatement(const Lines& lines, const Kind& kind, const Period& period)
 {
     sd::Params p = kind.params;
-    p << period.from << period.to.addDays(1);
+    p << period.from << period.dayAfter();
     return {kindSql(lines, kind), p};
 }
 
@@ -363,6 +363,7 @@ ReportTable FillStockTransfers(sd::Db& db, const Period& period)
 
 Form10Fill FillForm10(sd::Db& db, const Period& period, const Form10Options& options)
 {
+    period.dayAfter();  // a period no report can read is refused before any schedule is read
     Form10Fill f;
     f.sales = FillSalesDisposals(db, period, options);
     f.notes = FillDebitCreditNotes(db, period);

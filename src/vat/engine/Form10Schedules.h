@@ -61,6 +61,7 @@ struct Form10Fill {
     PurchaseSchedule purchases;
     reports::ReportTable transfers;
 };
+// Throws std::invalid_argument, in the reports' own words, for a period no report can read.
 Form10Fill FillForm10(sd::Db& db, const Period& period, const Form10Options& options);
 
 // The statements a Refresh reads, in its order, with their values: what the fill costs the books.

@@ -17,7 +17,7 @@ Statement BillSeriesStatement(const QString& type, const Period& period)
     // The last day counts whatever time a bill carries.
     return {QStringLiteral("SELECT MIN(InvNo) AS FirstNo, MAX(InvNo) AS LastNo FROM tblSales WHERE VchType = ? AND "
                            "Cancelled = 0 AND InvDate >= ? AND InvDate < ?"),
-            {type, period.from, period.to.addDays(1)}};
+            {type, period.from, period.dayAfter()}};
 }
 
 QString BillSeries(sd::Db& db, const QString& type, const Period& period, const QString& words)

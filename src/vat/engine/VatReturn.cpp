@@ -2,12 +2,22 @@
 
 #include "core/AmountInWords.h"
 #include "core/Helpers.h"
+#include "core/ReportPeriod.h"
 #include "reports/engine/GridOps.h"
 #include "reports/statements/StatementKit.h"
+
+#include <stdexcept>
 
 namespace vat {
 
 using reports::statements::Amount;
+
+QDate Period::dayAfter() const
+{
+    if (const QString refused = mdlMain::ReportPeriodRefusal(from, to); !refused.isEmpty())
+        throw std::invalid_argument(refused.toStdString());
+    return to.addDays(1);
+}
 
 Period MonthOf(const QDate& day)
 {

@@ -16,6 +16,9 @@ namespace vat {
 struct Period {
     QDate from, to;
     bool valid() const { return from.isValid() && to.isValid() && from <= to; }
+    // The day after the last, which bounds the period whatever time a voucher carries; throws
+    // std::invalid_argument with the reports' own message for dates no report can read.
+    QDate dayAfter() const;
 };
 // The calendar month of a day.
 Period MonthOf(const QDate& day);

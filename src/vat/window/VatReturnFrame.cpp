@@ -1,11 +1,14 @@
 #include "vat/window/VatReturnFrame.h"
 
+#include "core/ReportPeriod.h"
+
 #include "core/AppState.h"
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/Controls.h"
 #include "core/ui/WindowParts.h"
 #include "platform/Messages.h"
+#include "platform/Tray.h"
 #include "reports/statements/StatementKit.h"
 #include "vat/engine/VatSettings.h"
 
@@ -40,6 +43,46 @@ QTableWidgetItem* item(QTableWidget* grid, int row, int col)
     }
     return it;
 }
+
+}  // namespace
+
+namespace {
+
+// Ctrl+Tab and Ctrl+Shift+Tab turn the return's pages while the focus is in its window; the main
+// window's work area, which watches the whole program for them, would go to the next window. So
+// they are watched on the program too, and this watcher, put in after the work area's, sees them
+// first.
+class PageKeys : public QObject {
+public:
+    PageKeys(QWidget* window, QTabWidget* pages) : QObject(window), window_(window), pages_(pages)
+    {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (!(k->modifiers() & Qt::ControlModifier) || (k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab))
+            return false;
+        const QWidget* f = QApplication::focusWidget();
+        if (!f || (f != window_ && !window_->isAncestorOf(f)) || pages_->count() == 0)
+            return false;
+        const int step = k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ShiftModifier) ? -1 : 1;
+        for (int i = 1; i <= pages_->count(); ++i) {
+            const int page = (pages_->currentIndex() + step * i + pages_->count()) % pages_->count();
+            if (pages_->isTabEnabled(page) && pages_->isTabVisible(page)) {
+                pages_->setCurrentIndex(page);
+                break;
+            }
+        }
+        return true;
+    }
+
+private:
+    QWidget* window_;
+    QTabWidget* pages_;
+};
 
 }  // namespace
 
@@ -166,6 +209,26 @@ void VatReturnFrame::showTable(QTableWidget* grid, const reports::ReportTable& t
         }
 }
 
+void VatReturnFrame::layOutLoadGrids(QTableWidget* sales, QTableWidget* purchases, int purchaseHeading)
+{
+    const auto twips = [](int t) { return t / kTwipsPerPixel; };
+    // The form's row 0 is the grid's heading; its rows 1, 2, 5, 6 and 7 are the grid's 0 .. 6.
+    sales->horizontalHeader()->setMinimumHeight(twips(690));
+    static const int salesWidths[] = {1750, 1275, 1140, 600, 975, 870, 750, 975, 990};
+    for (int c = 0; c < 9 && c < sales->columnCount(); ++c)
+        sales->setColumnWidth(c, twips(salesWidths[c]));
+    for (const auto& [row, height] : {std::pair{0, 500}, {1, 500}, {5, 500}, {6, 500}, {4, 800}})
+        if (row < sales->rowCount())
+            sales->setRowHeight(row, twips(height));
+    static const int purchaseWidths[] = {870, 1275, 1320, 1005, 855, 960, 1215, 1060};
+    for (int c = 1; c <= 8 && c < purchases->columnCount(); ++c)
+        purchases->setColumnWidth(c, twips(purchaseWidths[c - 1]));
+    if (purchases->columnCount() > 9)
+        purchases->setColumnHidden(9, true);
+    if (purchaseHeading > 0)
+        purchases->horizontalHeader()->setMinimumHeight(twips(purchaseHeading));
+}
+
 void VatReturnFrame::finish()
 {
     tabMain->addTab(enclosuresPage(), QStringLiteral("Enclosures"));
@@ -191,6 +254,7 @@ void VatReturnFrame::finish()
             mdlControlManager::WireMultilineBox(box, 4);
     // The tax-payment editor moves by its own rows: its keys come here before the entry wiring's.
     txtNavTabE->installEventFilter(this);
+    new PageKeys(this, tabMain);
     mdlControlManager::ApplyWindowStyle(this);
     tabMain->setCurrentIndex(0);
     resize(1100, 640);
@@ -375,6 +439,11 @@ void VatReturnFrame::cmdREfresh_Click()
         dtpFrom->setFocus();
         return;
     }
+    if (const QString refused = mdlMain::ReportPeriodRefusal(period().from, period().to); !refused.isEmpty()) {
+        sd::ShowInfo(refused);
+        dtpFrom->setFocus();
+        return;
+    }
     setButtons(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     FillSchemeValues(cboVATScheme->currentText());
@@ -383,6 +452,10 @@ void VatReturnFrame::cmdREfresh_Click()
     setButtons(true);
     CalculateTax();
     cmdSave->setEnabled(true);
+    // Most of the return lies on other pages: the window says it read the books.
+    Module2::ShowTrayInfo(QStringLiteral("Refresh"), QStringLiteral("%1 is filled from the books for %2 to %3.")
+                                                          .arg(windowTitle(), period().from.toString(QStringLiteral("dd-MMM-yyyy")),
+                                                               period().to.toString(QStringLiteral("dd-MMM-yyyy"))));
 }
 
 void VatReturnFrame::cmdPrint_Click()

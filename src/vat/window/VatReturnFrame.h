@@ -76,6 +76,10 @@ protected:
     static void upperCase(QLineEdit* box);
     // A grid shown from a report table: its heading row as the header, read-only.
     static void showTable(QTableWidget* grid, const reports::ReportTable& table);
+    // The sales and purchase grids as both windows lay them out when they load: the heading row's
+    // height, the rows' heights and the columns' widths (the purchases' last column hidden);
+    // purchaseHeading: the purchase grid's heading height (0: as it is).
+    static void layOutLoadGrids(QTableWidget* sales, QTableWidget* purchases, int purchaseHeading);
     // A grid typed by hand: every column from firstRow on edited through one floating editor,
     // Enter past the last cell adds a row.
     static void handFilled(QTableWidget* grid, QLineEdit* editor, bool addRows = true, int firstRow = 0);

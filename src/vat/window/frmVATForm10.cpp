@@ -345,9 +345,7 @@ void frmVATForm10::showSchedules()
     showTable(msgDebitNote, notes_);
     showTable(msgPurchases, purchases_);
     showTable(msgTransfer, transfers_);
-    static const int salesWidths[] = {1750, 1275, 1140, 600, 975, 870, 750, 975, 990};
-    for (int c = 0; c < 9; ++c)
-        msgSalesDisposal->setColumnWidth(c, std::max(salesWidths[c], 900) / kTwipsPerPixel);
+    layOutLoadGrids(msgSalesDisposal, msgPurchases, 1275);
 }
 
 void frmVATForm10::fillSteps()

@@ -106,6 +106,7 @@ bool frmVATForm10BANG::LoadWindow()
     netTax_ = TaxPayLoadTable();
     transfers_ = EmptyTransferGrid();
     showGrids();
+    layOutLoadGrids(msgSalesDisposal, msgPurchases, 0);
     try {
         loadDealer();
     } catch (const std::exception& e) {

@@ -6,6 +6,7 @@
 #include "reports/engine/banded/DataEnvironments.h"
 
 #include <functional>
+#include <stdexcept>
 
 namespace reports {
 
@@ -52,6 +53,8 @@ struct Spec {
     QString totalCaption, count, countCaption;
     QString focusTo;
     bool onError = false;
+    // The controls the report's callers name as its design does: renamed, added.
+    std::function<void(BandedReport&)> named;
 };
 
 BandControl label(const QString& name, const QString& caption, double left, double top, double width, QChar align = u'<',
@@ -278,6 +281,53 @@ BandedReport build(const Spec& s)
     return r;
 }
 
+// A control of a band, by the name the layout above gave it, named as the design names it (and
+// captioned so, when a caption is given).
+void rename(BandedReport& r, Band::Kind kind, const QString& from, const QString& to, const QString& caption = {})
+{
+    Band* band = r.band(kind);
+    BandControl* c = band ? band->control(from) : nullptr;
+    if (!c)
+        throw std::logic_error(QStringLiteral("%1 has no control %2 to name %3").arg(r.name, from, to).toStdString());
+    c->name = to;
+    if (!caption.isEmpty())
+        c->caption = caption;
+}
+
+// A label on a line of its own above the band's controls, or a hidden one a caller may show.
+BandControl& addLabel(BandedReport& r, Band::Kind kind, const QString& name, const QString& caption, double left = 0,
+                      bool ownLine = true)
+{
+    Band& band = *r.band(kind);
+    if (ownLine) {
+        for (BandControl& c : band.controls)
+            c.top += kLine;
+        band.height += kLine;
+    }
+    band.controls.push_back(label(name, caption, left, 0, 2880, u'<', true));
+    return band.controls.back();
+}
+
+// A rule across the band at top.
+void addLine(BandedReport& r, Band::Kind kind, const QString& name, double top)
+{
+    BandControl c;
+    c.kind = BandControl::Line;
+    c.name = name;
+    c.top = top;
+    c.width = kPrintable;
+    c.height = 20;
+    r.band(kind)->controls.push_back(c);
+}
+
+// A control the design keeps hidden until a caller binds and shows it.
+void addHidden(BandedReport& r, Band::Kind kind, const QString& name)
+{
+    BandControl c = label(name, QString(), 0, 0, 1440);
+    c.visible = false;
+    r.band(kind)->controls.push_back(c);
+}
+
 const QString kSales = QStringLiteral("frmSalesReport"), kPurchase = QStringLiteral("frmPurchaseReport"),
               kStock = QStringLiteral("frmStockReport");
 
@@ -300,6 +350,7 @@ std::vector<Spec> specs()
         s.reportSums = l({"Amount", "Qty"});
         s.focusTo = kSales;
         s.onError = true;
+        s.named = [](BandedReport& r) { addLabel(r, Band::PageHeader, QStringLiteral("lblCategory"), QStringLiteral("Category:")); };
         add(s);
     }
     {
@@ -307,6 +358,10 @@ std::vector<Spec> specs()
         s.detail = l({"ItemCode", "ItemName", "MnfName", "Balance:Q", "Value:A"});
         s.reportSums = l({"Balance", "Value"});
         s.totalCaption = QStringLiteral("Total:");
+        s.named = [](BandedReport& r) {
+            rename(r, Band::ReportFooter, QStringLiteral("fnSumBalance"), QStringLiteral("rptFuncBalance"));
+            rename(r, Band::ReportFooter, QStringLiteral("fnSumValue"), QStringLiteral("rptFuncValue"));
+        };
         add(s);
     }
     {
@@ -329,8 +384,20 @@ std::vector<Spec> specs()
         Spec s{QStringLiteral("rptPurchaseDayBook"), QStringLiteral("Purchase Report")};
         s.detail = l({"iNVdATE:D", "Supplier", "FAX", "InvoiceNo", "Amount:A"});
         s.reportSums = l({"Amount"});
+        s.totalCaption = QStringLiteral("Total:");
         s.focusTo = kPurchase;
         s.onError = true;
+        s.named = [](BandedReport& r) {
+            rename(r, Band::PageHeader, QStringLiteral("lbliNVdATE"), QStringLiteral("lblDate"), QStringLiteral("Date:"));
+            rename(r, Band::PageHeader, QStringLiteral("lblSupplier"), QStringLiteral("lblParty"), QStringLiteral("Supplier"));
+            rename(r, Band::PageHeader, QStringLiteral("lblFAX"), QStringLiteral("lblTax"), QStringLiteral("Tax No"));
+            rename(r, Band::PageHeader, QStringLiteral("lblInvoiceNo"), QStringLiteral("lblInvNo"), QStringLiteral("VchNo"));
+            rename(r, Band::PageHeader, QStringLiteral("lblAmount"), QStringLiteral("lblValue"), QStringLiteral("Value"));
+            rename(r, Band::Detail, QStringLiteral("txtInvoiceNo"), QStringLiteral("txtInvNo"));
+            addHidden(r, Band::PageHeader, QStringLiteral("lblitem"));
+            addHidden(r, Band::Detail, QStringLiteral("txtPrPercent"));
+            addHidden(r, Band::ReportFooter, QStringLiteral("txtsumamt"));
+        };
         add(s);
     }
     {
@@ -355,14 +422,17 @@ std::vector<Spec> specs()
         s.reportSums = l({"Amount", "Qty"});
         s.focusTo = kPurchase;
         s.onError = true;
+        s.named = [](BandedReport& r) { rename(r, Band::PageHeader, QStringLiteral("lblVchNo"), QStringLiteral("lblStockrecNo")); };
         add(s);
     }
     {
         Spec s{QStringLiteral("rptServiceConsolodated"), QStringLiteral("Service Consolidated")};
         s.detail = l({"VchDate:D", "VchNo", "ItemName", "ServiceTax:A", "Cess:A", "Amount:A"});
         s.reportSums = l({"Amount", "Cess", "ServiceTax"});
+        s.totalCaption = QStringLiteral("Total:");
         s.focusTo = kSales;
         s.onError = true;
+        s.named = [](BandedReport& r) { rename(r, Band::PageHeader, QStringLiteral("lblVchDate"), QStringLiteral("lblDate")); };
         add(s);
     }
     {
@@ -372,14 +442,33 @@ std::vector<Spec> specs()
         s.count = QStringLiteral("ItemName");
         s.countCaption = QStringLiteral("Items");
         s.focusTo = kStock;
+        s.named = [](BandedReport& r) {
+            rename(r, Band::PageHeader, QStringLiteral("lblItemName"), QStringLiteral("lblParticulars"));
+            rename(r, Band::PageHeader, QStringLiteral("lblPRate"), QStringLiteral("lblCost"));
+            rename(r, Band::Detail, QStringLiteral("txtPRate"), QStringLiteral("txtPrate"));
+            rename(r, Band::ReportFooter, QStringLiteral("fnSumQTY"), QStringLiteral("txtSumQty"));
+            rename(r, Band::ReportFooter, QStringLiteral("fnSumPRate"), QStringLiteral("txtSumPrate"));
+            rename(r, Band::ReportFooter, QStringLiteral("fnSumValue"), QStringLiteral("txtSumValue"));
+        };
         add(s);
     }
     {
         Spec s{QStringLiteral("rptVATReport"), QStringLiteral("VAT REPORT")};
         s.detail = l({"iNVdATE:D", "Supplier", "FAX", "InvoiceNo", "Taxable:A", "Tax:A", "Amount:A"});
         s.reportSums = l({"Amount", "Tax", "Taxable"});
+        s.totalCaption = QStringLiteral("Total:");
         s.focusTo = kPurchase;
         s.onError = true;
+        s.named = [](BandedReport& r) {
+            // The tax's column first: its generated name is the tax number's in the design.
+            rename(r, Band::PageHeader, QStringLiteral("lblTax"), QStringLiteral("lbltaxAmt"), QStringLiteral("Tax"));
+            rename(r, Band::PageHeader, QStringLiteral("lbliNVdATE"), QStringLiteral("lblDate"));
+            rename(r, Band::PageHeader, QStringLiteral("lblSupplier"), QStringLiteral("lblParty"));
+            rename(r, Band::PageHeader, QStringLiteral("lblFAX"), QStringLiteral("lblTax"));
+            rename(r, Band::PageHeader, QStringLiteral("lblInvoiceNo"), QStringLiteral("lblInvNo"));
+            rename(r, Band::PageHeader, QStringLiteral("lblAmount"), QStringLiteral("lblValue"));
+            rename(r, Band::PageHeader, QStringLiteral("lblTaxable"), QStringLiteral("Label2"), QStringLiteral("Taxable"));
+        };
         add(s);
     }
     {
@@ -396,8 +485,19 @@ std::vector<Spec> specs()
         Spec s{QStringLiteral("rptSalesSupplier"), QStringLiteral("Sales Report Supplier Wise")};
         s.detail = l({"ItemCode", "ItemName", "Qty:Q", "Free:Q", "Rate:A", "TaxPer:A", "Tax:A", "Amount:A"});
         s.reportSums = l({"Qty", "Free", "Rate", "TaxPer", "Tax", "Amount"});
+        s.totalCaption = QStringLiteral("Total:");
         s.focusTo = kSales;
         s.onError = true;
+        s.named = [](BandedReport& r) {
+            rename(r, Band::PageHeader, QStringLiteral("lblAmount"), QStringLiteral("lblValue"), QStringLiteral("Value"));
+            rename(r, Band::PageHeader, QStringLiteral("lblTaxPer"), QStringLiteral("lblTaxPer"), QStringLiteral("Tax%"));
+            rename(r, Band::PageHeader, QStringLiteral("lblRate"), QStringLiteral("lblRate"), QStringLiteral("Rate"));
+            Band& footer = *r.band(Band::ReportFooter);
+            BandControl note = label(QStringLiteral("lblFooter"), QString(), 0, footer.height, 9000);
+            note.height = 0;
+            note.bold = false;
+            footer.controls.push_back(note);
+        };
         add(s);
     }
     {
@@ -406,8 +506,29 @@ std::vector<Spec> specs()
         s.groups = {{l({"GSTPER:A"}), l({"TaxAmount", "Amount", "BillAmount", "TaxPer"}), {}, {}, {}}};
         s.detail = l({"ItemName", "ItemCode", "Qty:Q", "Amount:A", "TaxAmount:A", "BillAmount:A"});
         s.reportSums = l({"TaxAmount", "Amount", "BillAmount"});
+        s.totalCaption = QStringLiteral("Total:");
         s.focusTo = kSales;
         s.onError = true;
+        s.named = [](BandedReport& r) {
+            rename(r, Band::PageHeader, QStringLiteral("lblItemName"), QStringLiteral("Label3"), QStringLiteral("Item Name"));
+            rename(r, Band::PageHeader, QStringLiteral("lblItemCode"), QStringLiteral("Label2"));
+            rename(r, Band::PageHeader, QStringLiteral("lblAmount"), QStringLiteral("Label5"), QStringLiteral("Taxable"));
+            rename(r, Band::PageHeader, QStringLiteral("lblTaxAmount"), QStringLiteral("Label6"));
+            rename(r, Band::PageHeader, QStringLiteral("lblBillAmount"), QStringLiteral("Label7"), QStringLiteral("Amount"));
+            addLabel(r, Band::PageHeader, QStringLiteral("Label1"), QStringLiteral("Tax %"));
+            rename(r, Band::GroupFooter, QStringLiteral("fnSumTaxAmount"), QStringLiteral("Function3"));
+            rename(r, Band::ReportFooter, QStringLiteral("fnSumTaxAmount"), QStringLiteral("Function5"));
+            // The rate's line shows the rate once, not the rates of its items added up.
+            BandControl* rate = r.band(Band::GroupFooter)->control(QStringLiteral("fnSumTaxPer"));
+            rate->kind = BandControl::Field;
+            rate->name = QStringLiteral("txtTaxPer");
+            Band& footer = *r.band(Band::GroupFooter);
+            for (BandControl& c : footer.controls)
+                c.top += 40;
+            addLine(r, Band::GroupFooter, QStringLiteral("Line4"), 0);
+            addLine(r, Band::GroupFooter, QStringLiteral("Line5"), footer.height + 20);
+            footer.height += 80;
+        };
         add(s);
     }
     {
@@ -419,6 +540,7 @@ std::vector<Spec> specs()
         s.reportSums = l({"QTY", "Amount"});
         s.focusTo = kSales;
         s.onError = true;
+        s.named = [](BandedReport& r) { addLabel(r, Band::PageHeader, QStringLiteral("Label2"), QStringLiteral("SalesMan")); };
         add(s);
     }
     {
@@ -459,6 +581,7 @@ std::vector<Spec> specs()
         Spec s{QStringLiteral("rptStockValue"), QStringLiteral("Stock Value report"), QStringLiteral("DeStock"),
                QStringLiteral("cmdStockValue"), QStringLiteral("cmdstockValueChild")};
         s.groups = {{l({"ItemName", "ItemCode"}), l({"QTY", "PRate", "Value", "SRate", "SaleValue"}), {}, {}, {}}};
+        s.named = [](BandedReport& r) { rename(r, Band::PageHeader, QStringLiteral("lblPRate"), QStringLiteral("lblAvgCost")); };
         s.detail = l({"Batch", "QTY:Q", "PRate:A", "Value:A", "SRate:A", "SaleValue:A"});
         s.reportSums = l({"QTY", "PRate", "Value", "SRate", "SaleValue"});
         s.count = QStringLiteral("ItemName");
@@ -473,6 +596,7 @@ std::vector<Spec> specs()
         s.detail = l({"ItemCode", "ItemName", "Qty:Q", "Rate:A", "TaxPer:A", "TaxAmount:A", "Amount:A"});
         s.reportSums = l({"Discount", "BillAmount", "Qty"});
         s.focusTo = kPurchase;
+        s.named = [](BandedReport& r) { addLabel(r, Band::PageHeader, QStringLiteral("lblFreight"), QString(), 0); };
         add(s);
     }
     {
@@ -482,6 +606,8 @@ std::vector<Spec> specs()
                      QStringLiteral("InvNo"), QStringLiteral("Transactions"), {}}};
         s.detail = l({"InvNo", "LAliasName", "MOP", "TaxAmount:A", "Discount:A", "OtherExpense:A", "BillAmt:A"});
         s.reportSums = l({"BillAmt", "OtherExpense", "Discount", "TaxAmount"});
+        s.totalCaption = QStringLiteral("Total:");
+        s.named = [](BandedReport& r) { rename(r, Band::PageHeader, QStringLiteral("lblOtherExpense"), QStringLiteral("lblExpense")); };
         s.focusTo = kSales;
         s.onError = true;
         add(s);
@@ -609,6 +735,8 @@ std::optional<BandedReport> BandedReportDefinition(const QString& name)
     for (const Spec& s : specs())
         if (s.name.compare(name, Qt::CaseInsensitive) == 0) {
             BandedReport r = build(s);
+            if (s.named)
+                s.named(r);
             if (r.name == QLatin1String("rptPurchaseBill"))
                 purchaseHeading(r, {});
             return r;
@@ -627,6 +755,13 @@ std::optional<BandedReport> OpenBandedReport(const QString& name)
     if (r->name == QLatin1String("rptPurchaseBill_Form8") || r->name == QLatin1String("rptPurchaseBill"))
         startPurchaseBill(*r);
     return r;
+}
+
+BandControl& NamedControl(BandedReport& report, const QString& name)
+{
+    if (BandControl* c = report.control(name))
+        return *c;
+    throw std::logic_error(QStringLiteral("The printed report %1 has no control %2.").arg(report.name, name).toStdString());
 }
 
 ReportTable FillBandedReport(sd::Db& db, const BandedReport& report, const std::optional<ReportQuery>& query, const sd::Params& params)

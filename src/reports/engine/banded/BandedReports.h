@@ -20,6 +20,10 @@ std::optional<BandedReport> BandedReportDefinition(const QString& name);
 // form's heading, tax and licence lines from the settings). Nothing for an unknown name.
 std::optional<BandedReport> OpenBandedReport(const QString& name);
 
+// The control a caller names as the report's design does; a name the report lacks is the
+// caller's fault, told at once (std::logic_error), never passed over.
+BandControl& NamedControl(BandedReport& report, const QString& name);
+
 // The rows of a report: the query the opening window gives, or else the command the report is
 // bound to with these parameters; flattened, a child's rows with their parent's values.
 ReportTable FillBandedReport(sd::Db& db, const BandedReport& report, const std::optional<ReportQuery>& query,

@@ -21,6 +21,7 @@ namespace {
 const QString kFileList = QStringLiteral("FileList.txt");
 const QString kLog = QStringLiteral("Log.txt");
 const QString kRowSuffix = QStringLiteral("_Report.xml");
+const QString kPackageSuffix = QStringLiteral(".rdf");
 constexpr qint64 kMostRowFile = 1 << 20;
 
 bool writeFile(const QString& path, const QByteArray& bytes)
@@ -40,9 +41,17 @@ bool plainName(const QString& name)
 
 QString ImportExportFolder() { return sd::paths::ensureDir(sd::paths::home() + QStringLiteral("/ImportExport")); }
 
+QString PackageFilter() { return QStringLiteral("Report Data file (*.rdf *.zip);;All Files (*)"); }
+
+QString PackagePath(const QString& chosen)
+{
+    return chosen.endsWith(kPackageSuffix, Qt::CaseInsensitive) ? chosen : chosen + kPackageSuffix;
+}
+
 QString ExportReport(sd::Db& db, qint64 id, const QString& path, const PackageOrigin& origin, QString* error)
 {
-    const QString title = QFileInfo(path).fileName();
+    const QString package = PackagePath(path);
+    const QString title = QFileInfo(package).completeBaseName();
     QTemporaryDir work(sd::paths::ensureDir(sd::paths::temp()) + QStringLiteral("/ReportExport-XXXXXX"));
     if (!work.isValid() || title.isEmpty()) {
         if (error)
@@ -79,15 +88,14 @@ QString ExportReport(sd::Db& db, qint64 id, const QString& path, const PackageOr
     }
     entries.push_back({work.filePath(kFileList), kFileList});
     entries.push_back({work.filePath(kLog), kLog});
-    const QString zipPath = path + QStringLiteral(".zip");
     const sd::zip::Result z =
-        sd::zip::Create(zipPath, entries, sd::zip::ExportComment(origin.companyCode, origin.computer));
+        sd::zip::Create(package, entries, sd::zip::ExportComment(origin.companyCode, origin.computer));
     if (!z.ok()) {
         if (error)
             *error = z.detail;
         return {};
     }
-    return zipPath;
+    return package;
 }
 
 ImportResult ImportReports(sd::Db& db, const QString& zipFile)

@@ -21,8 +21,15 @@ struct PackageOrigin {
 // The folder exports start in: ImportExport under the data folder (made when missing).
 QString ImportExportFolder();
 
-// Writes report id into path + ".zip" (the row entry named after path's file name); the package's
-// path, or an empty text with *error set.
+// A package is a "Report Data file": Export writes <name>.rdf and Import offers those, and the
+// <name>.zip packages written before as well.
+QString PackageFilter();
+// The package a path chosen at export names: the path itself when it ends in ".rdf", else with
+// ".rdf" added.
+QString PackagePath(const QString& chosen);
+
+// Writes report id into the package of path (the row entry named after its file name without
+// ".rdf"); the package's path, or an empty text with *error set.
 QString ExportReport(sd::Db& db, qint64 id, const QString& path, const PackageOrigin& origin, QString* error);
 
 struct ImportResult {
