@@ -10,7 +10,7 @@
 #include "core/users/Users.h"
 #include "shell/explorer/frmExplorer.h"
 #include "shell/mainwindow/frmMDIMain.h"
-#include "support/CompanyAdmin.h"
+#include "MainWindowFixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,11 +26,11 @@
 
 namespace {
 
-class SessionWindowTest : public sdtest::CompanyAdminTest {
+class SessionWindowTest : public sdtest::MainWindowOverCompanies {
 protected:
     void SetUp() override
     {
-        sdtest::CompanyAdminTest::SetUp();
+        sdtest::MainWindowOverCompanies::SetUp();
         if (HasFatalFailure() || IsSkipped())
             return;
         sd::currentServer() = server;
@@ -44,18 +44,7 @@ protected:
                                              QStringLiteral("tulip"), QDate(2026, 6, 15)},
                                     &why))
             << why.toStdString();
-        prevEnd_ = frmMDIMain::setProgramEnd([] {});
-        main_ = std::make_unique<frmMDIMain>();
-        main_->show();
-        QApplication::setActiveWindow(main_.get());
-    }
-    void TearDown() override
-    {
-        main_.reset();
-        frmMDIMain::setProgramEnd(prevEnd_);
-        sd::setCompanyConnection(nullptr);
-        sd::setStartupConnection(nullptr);
-        sdtest::CompanyAdminTest::TearDown();
+        showMain();
     }
     QString panel(int i) const { return main_->findChild<QLabel*>(QStringLiteral("stbPanel%1").arg(i))->text(); }
     // Runs `act` on the login window once it is up (it is modal: the work goes on in its loop); a
@@ -78,9 +67,6 @@ protected:
         });
         look->start(10);
     }
-
-    std::unique_ptr<frmMDIMain> main_;
-    frmMDIMain::ProgramEnd prevEnd_;
 };
 SD_DB_TEST_SUITE(SessionWindowTest);
 
