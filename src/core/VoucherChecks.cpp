@@ -30,11 +30,16 @@ DayRange VoucherDayRange(VoucherDays days)
     return {start, AppState.gdtFYEnd};
 }
 
-bool DateInYear(const QDate& date, const QDate& kept, VoucherDays days)
+bool DayTaken(const QDate& date, const QDate& kept, VoucherDays days)
 {
     const DayRange r = VoucherDayRange(days);
     const bool inRange = date.isValid() && !(r.first.isValid() && date < r.first) && !(r.last.isValid() && date > r.last);
-    if (inRange || (kept.isValid() && date == kept))
+    return inRange || (kept.isValid() && date == kept);
+}
+
+bool DateInYear(const QDate& date, const QDate& kept, VoucherDays days)
+{
+    if (DayTaken(date, kept, days))
         return true;
     sd::MsgBox(QStringLiteral("The transaction date must be between the accounting period,Please check the date"),
                sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);

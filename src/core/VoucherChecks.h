@@ -26,7 +26,9 @@ struct DayRange {
 DayRange VoucherDayRange(VoucherDays days = VoucherDays::Year);
 
 // Whether a voucher may be dated date: a day of the range, or the date a saved voucher already had
-// (kept; invalid for a new one). Otherwise "The transaction date must be between the accounting
+// (kept; invalid for a new one).
+bool DayTaken(const QDate& date, const QDate& kept = QDate(), VoucherDays days = VoucherDays::Year);
+// The same, telling a refusal: "The transaction date must be between the accounting
 // period,Please check the date" (warning icon).
 bool DateInYear(const QDate& date, const QDate& kept = QDate(), VoucherDays days = VoucherDays::Year);
 

@@ -220,8 +220,13 @@ bool AccountsSave::takeLookup(const QVector<sd::Row>& found, bool quiet)
             return false;
         const auto answer = sd::InputBox(QStringLiteral("Please enter the starting invoice no"), QString(),
                                          QStringLiteral("1"));
+        // Cancelled (Esc): nothing is saved, the voucher stays as typed.
+        if (!answer) {
+            focusHint = QStringLiteral("txtVchNo");
+            return false;
+        }
         double n = 0;
-        if (!answer || !fig::parse(*answer, n, false) || n < 1 || n > voucher::kMaxRunningNumber)
+        if (!fig::parse(*answer, n, false) || n < 1 || n > voucher::kMaxRunningNumber)
             n = 1;
         startingNumber_ = static_cast<qint64>(n);
     }

@@ -5,6 +5,8 @@
 #include "reports/engine/PendingCopies.h"
 #include "shell/pickers/PickerSql.h"
 
+#include <limits>
+
 namespace voucher::navigation {
 
 namespace {
@@ -139,6 +141,24 @@ std::optional<qint64> Step(sd::Db& db, const NavigationConfig& cfg, const QStrin
     if (!id.isValid() || id.isNull())
         return std::nullopt;
     return id.toLongLong();
+}
+
+std::optional<qint64> FindByNumber(sd::Db& db, const NavigationConfig& cfg, const QString& vchType, const QString& number)
+{
+    sd::Params p;
+    const QString type = listedType(cfg, vchType, p);
+    p << number.trimmed();
+    const QVariant id = db.scalar(QStringLiteral("SELECT %2 FROM %1 WHERE %3%4 = ? ORDER BY %2 DESC LIMIT 1")
+                                      .arg(cfg.table, cfg.idColumn, type, cfg.numberColumn),
+                                  p);
+    if (!id.isValid() || id.isNull())
+        return std::nullopt;
+    return id.toLongLong();
+}
+
+std::optional<qint64> StepFromNew(sd::Db& db, const NavigationConfig& cfg, const QString& vchType)
+{
+    return Step(db, cfg, vchType, std::numeric_limits<qint64>::max(), false);
 }
 
 }  // namespace voucher::navigation

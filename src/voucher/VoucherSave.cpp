@@ -1,5 +1,6 @@
 #include "voucher/VoucherSave.h"
 
+#include "core/AppState.h"
 #include "core/SaveFailure.h"
 #include "core/users/Permission.h"
 
@@ -26,11 +27,24 @@ bool VoucherSave::allowed(bool edit, const QString& rightsKey, const QDate& date
 
 bool VoucherSave::datesTaken()
 {
-    for (const VoucherDate& d : dates())
-        if (!mdlMain::DateInYear(d.date, d.kept, d.days)) {
-            focusHint = d.focus;
-            return false;
+    for (const VoucherDate& d : dates()) {
+        if (mdlMain::DayTaken(d.date, d.kept, d.days))
+            continue;
+        if (d.days == mdlMain::VoucherDays::Opening) {
+            // An opening stock is told the day it is dated, not the year it stands before.
+            const mdlMain::DayRange r = mdlMain::VoucherDayRange(d.days);
+            const QString format = QStringLiteral("dd/MMM/yyyy");
+            sd::MsgBox(QStringLiteral("An opening stock is dated the day before the financial year begins, %1; a date from "
+                                      "%2 to %3 is taken.")
+                           .arg(AppState.gdtFYStart.addDays(-1).toString(format), r.first.toString(format),
+                                r.last.toString(format)),
+                       sd::MsgButtons::Ok, sd::MsgIcon::Exclamation);
+        } else {
+            mdlMain::DateInYear(d.date, d.kept, d.days);  // tells the year's refusal
         }
+        focusHint = d.focus;
+        return false;
+    }
     return true;
 }
 

@@ -130,6 +130,35 @@ TEST_P(AccountsWindowTest, ReceiptIsCashOnDrLockedAndTheChequeTabFollowsTheType)
     EXPECT_EQ(w->cboStatus->itemText(0), "<UNKNOWN>");
 }
 
+// The kind's first voucher asks where its numbers start: Esc there saves nothing. After a save the
+// cursor waits in the next receipt's first ledger, where a name typed at once starts its line.
+TEST_P(AccountsWindowTest, EscOnTheStartingNumberSavesNothingAndTheNextReceiptStartsAtItsLedger)
+{
+    open("Receipt");
+    typeLine("RAVI", "40");
+    script->inputs = {std::nullopt};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    EXPECT_EQ(script->prompts, std::vector<QString>{"Please enter the starting invoice no"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblNotes"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblVoucher"), 0);
+    EXPECT_EQ(w->voucher().Lines.size(), 1) << "the receipt stays as typed";
+    EXPECT_EQ(w->txtVchNo->text(), "1");
+
+    script->inputs = {QStringLiteral("100")};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblNotes WHERE VchNo = '100'"), 1);
+    EXPECT_EQ(w->txtVchNo->text(), "101");
+    ASSERT_EQ(editor(), w->cbo);
+    EXPECT_TRUE(w->cbo->hasFocus() || w->cbo->lineEdit()->hasFocus());
+    EXPECT_EQ(w->msg->currentRow(), 0);
+    QTest::keyClicks(QApplication::focusWidget(), "RAVI");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(editor(), w->txtfloat);
+    QTest::keyClicks(w->txtfloat, "25");
+    QTest::keyClick(w->txtfloat, Qt::Key_F5);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblNotes WHERE VchNo = '101' AND CrLid = ?", {kCustomer}), 1);
+}
+
 TEST_P(AccountsWindowTest, AReceiptTakenForAnotherWindowReportsBackAndCloses)
 {
     AppState.gblnBillwiseAgeing = true;

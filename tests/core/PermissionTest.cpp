@@ -53,33 +53,56 @@ TEST_P(PermissionTest, EditOfTodaysVoucherUnderTheCurrentDayRight)
     EXPECT_EQ(prompts.size(), 2);
 }
 
-TEST_P(PermissionTest, AnotherUserMayAuthorise)
+// A refused right offers a change of user: one who has the right logs in and the session is theirs
+// (the main window told); one refused is told why and the first user stays as they were.
+TEST_P(PermissionTest, AChangeToAUserWithTheRightSucceedsAndARefusedOneLeavesTheFirstUser)
 {
     const qint64 clerks = addGroup("CLERKS", "SALES=100011100;");
     const qint64 managers = addGroup("MANAGERS", "SALES=111111100;");
     addUser("CLERK2", "c2", clerks);
     addUser("MANAGER", "m1", managers);
+    int told = 0;
+    mdlLogin::setUserChangedHook([&told] { ++told; });
+    const struct {
+        std::optional<mdlControlManager::Credentials> who;
+        int action;
+        bool allowed;
+        const char* message;  // the last told; "" for nothing after the refusal of CLERK1
+        const char* userAfter;
+    } cases[] = {
+        {mdlControlManager::Credentials{"MANAGER", "M1"}, mdlRights::Delete, true, "", "MANAGER"},
+        {mdlControlManager::Credentials{"ADMIN", "tulip"}, mdlRights::Cancel, true, "", "ADMIN"},
+        {mdlControlManager::Credentials{"CLERK2", "c2"}, mdlRights::Delete, false, "User Permission denied for Deletion.",
+         "CLERK1"},
+        {mdlControlManager::Credentials{"MANAGER", "wrong"}, mdlRights::Cancel, false, "Invalid User Name or Password",
+         "CLERK1"},
+        {std::nullopt, mdlRights::Cancel, false, "", "CLERK1"},  // cancelled
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.userAfter);
+        actAs("CLERK1", "SALES=100011100;");
+        msgs().clear();
+        told = 0;
+        const int logins = logRows("FormName = ?", {"frmInterimPwd"});
+        authorisers.push_back(c.who);
+        EXPECT_EQ(CheckPermission(c.action, "Sales", false, QDate()), c.allowed);
+        EXPECT_EQ(msgs().messages.front().text.left(27), "User Permission denied for ");
+        if (*c.message)
+            EXPECT_EQ(msgs().last(), c.message);
+        else
+            EXPECT_EQ(msgs().messages.size(), 1u) << msgs().last().toStdString();
+        EXPECT_EQ(AppState.gstrUserName, c.userAfter);
+        EXPECT_EQ(told, c.allowed ? 1 : 0);
+        EXPECT_EQ(logRows("FormName = ?", {"frmInterimPwd"}) - logins, c.allowed ? 1 : 0);
+    }
+    // Changed to the manager, the session goes on with the manager's rights: nothing more is asked.
     actAs("CLERK1", "SALES=100011100;");
-
-    authorisers.push_back(mdlControlManager::Credentials{"MANAGER", "M1"});
-    EXPECT_TRUE(CheckPermission(mdlRights::Delete, "Sales", false, QDate()));
-    EXPECT_EQ(msgs().messages.front().text, "User Permission denied for Deletion.");
-
-    msgs().clear();
-    authorisers.push_back(mdlControlManager::Credentials{"CLERK2", "c2"});
-    EXPECT_FALSE(CheckPermission(mdlRights::Delete, "Sales", false, QDate())) << "that user lacks the right too";
-    EXPECT_EQ(msgs().last(), "User Permission denied for Deletion.");
-
-    msgs().clear();
-    authorisers.push_back(mdlControlManager::Credentials{"MANAGER", "wrong"});
-    EXPECT_FALSE(CheckPermission(mdlRights::Cancel, "Sales", false, QDate()));
-    EXPECT_TRUE(msgs().saw("Invalid User Name or Password"));
-
-    authorisers.push_back(mdlControlManager::Credentials{"ADMIN", "tulip"});
-    EXPECT_TRUE(CheckPermission(mdlRights::Cancel, "Sales", false, QDate()));
-    authorisers.push_back(std::nullopt);  // cancelled
-    EXPECT_FALSE(CheckPermission(mdlRights::Cancel, "Sales", false, QDate()));
-    EXPECT_EQ(AppState.gstrUserName, "CLERK1") << "authorising does not change the logged-in user";
+    authorisers.push_back(mdlControlManager::Credentials{"MANAGER", "m1"});
+    ASSERT_TRUE(CheckPermission(mdlRights::Delete, "Sales", false, QDate()));
+    prompts.clear();
+    EXPECT_TRUE(CheckPermission(mdlRights::Edit, "Sales", false, QDate()));
+    EXPECT_TRUE(prompts.isEmpty());
+    mdlLogin::setUserChangedHook({});
 }
 
 TEST_P(PermissionTest, CheckedActionLogsOnlyWhatRan)

@@ -65,10 +65,8 @@ TEST_P(WindowsTest, LoginWithTheKeyboardAloneReachesTheCompany)
     EXPECT_TRUE(login.txtPassword->hasFocus());
     typeAndEnter("tulip");
     EXPECT_TRUE(login.dtpDate->hasFocus());
+    // Enter on the date, the last box, logs in.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_TRUE(login.cmdOK->hasFocus()) << QApplication::focusWidget()->metaObject()->className() << " "
-                                         << QApplication::focusWidget()->objectName().toStdString();
-    QTest::keyClick(login.cmdOK, Qt::Key_Return);
     EXPECT_EQ(login.result(), QDialog::Accepted);
     EXPECT_EQ(AppState.gstrUserName, "ADMIN");
     EXPECT_EQ(logRows("TypeofAction = ?", {"Login"}), 1);

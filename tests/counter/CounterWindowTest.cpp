@@ -740,7 +740,7 @@ TEST_P(CounterWindowTest, F11PicksAnItemByName)
     EXPECT_TRUE(child("txtQty")->hasFocus());
 }
 
-// A tap on the bill number lists every computer's bills; PageUp and PageDown ask, then step.
+// A tap on the bill number lists every computer's bills.
 TEST_P(CounterWindowTest, ATapOnTheBillNumberListsEveryComputersBills)
 {
     line("A1", "1");
@@ -760,18 +760,58 @@ TEST_P(CounterWindowTest, ATapOnTheBillNumberListsEveryComputersBills)
     QTest::mouseClick(child("txtVchNo"), Qt::LeftButton);
     EXPECT_FALSE(list->isVisible()) << "a second tap puts it away";
 
+}
+
+// PageUp and PageDown step from bill to bill, from an untouched new bill back to the newest, and
+// ask first only when something typed would be lost. Inv No is reached from the keyboard.
+TEST_P(CounterWindowTest, PageUpAndPageDownStepAndAskOnlyWhenSomethingWasTyped)
+{
+    line("A1", "1");
+    ASSERT_EQ(save(), Result::Saved);
+    c.newEntry(db());
+    line("B2", "1");
+    ASSERT_EQ(save(), Result::Saved);
+    open();
+    ASSERT_EQ(child("txtVchNo")->text(), "3");
+    const struct {
+        Qt::Key key;
+        const char* shown;  // the bill number on screen after the key
+        bool reopened;
+    } steps[] = {{Qt::Key_PageUp, "2", true},   // a new bill: back to the newest
+                 {Qt::Key_PageDown, "1", true}, {Qt::Key_PageUp, "2", true},
+                 {Qt::Key_PageUp, "3", false},  // past the newest: a new bill
+                 {Qt::Key_PageDown, "2", true}};
     msgs().clear();
-    msgs().answers = {sd::MsgResult::Yes};
+    for (const auto& s : steps) {
+        QTest::keyClick(child("txtQty"), s.key);
+        EXPECT_EQ(w->bill().bill.VchNo, s.shown);
+        EXPECT_EQ(w->bill().vch.blnEditMode, s.reopened) << s.shown;
+    }
+    EXPECT_TRUE(msgs().messages.empty()) << "nothing typed, nothing asked: " << msgs().last().toStdString();
+
+    // A line typed on a new bill is asked about; No keeps it, Yes steps.
+    QTest::keyClick(child("txtQty"), Qt::Key_PageUp);
+    ASSERT_FALSE(w->bill().vch.blnEditMode);
+    typeLine("2", "A1");
+    msgs().answers = {sd::MsgResult::No};
     QTest::keyClick(child("txtQty"), Qt::Key_PageDown);
     EXPECT_TRUE(msgs().saw("Do you want to clear this entry and load previous Transaction"));
-    EXPECT_EQ(w->bill().bill.VchNo, "2");
-    msgs().answers = {sd::MsgResult::Yes};
-    QTest::keyClick(child("txtQty"), Qt::Key_PageDown);
-    EXPECT_EQ(w->bill().bill.VchNo, "1");
+    EXPECT_EQ(w->bill().bill.msg.lineCount(), 1) << "No keeps the line";
     msgs().answers = {sd::MsgResult::Yes};
     QTest::keyClick(child("txtQty"), Qt::Key_PageUp);
     EXPECT_TRUE(msgs().saw("Do you want to clear this entry and load new Transaction"));
     EXPECT_EQ(w->bill().bill.VchNo, "2");
+    EXPECT_EQ(rows("tblSales"), 2) << "the typed bill was dropped, not saved";
+
+    // Shift+Tab or Shift+Enter from the quantity goes back to the bill number, Enter there on to
+    // the quantity.
+    for (const Qt::Key back : {Qt::Key_Backtab, Qt::Key_Return}) {
+        child("txtQty")->setFocus();
+        QTest::keyClick(child("txtQty"), back, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), child("txtVchNo"));
+        QTest::keyClick(child("txtVchNo"), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), child("txtQty"));
+    }
 }
 
 // The cash desk's own Save [F5] saves the bill with what was counted; its second help line is there.

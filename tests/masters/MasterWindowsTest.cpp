@@ -255,6 +255,32 @@ TEST_P(MasterWindowsTest, CustomerWithOpeningFromTheKeyboard)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblVoucher WHERE TrType = 'Opening'"), 2);
 }
 
+// A customer saved with a required box empty is told which one, and the cursor waits in it.
+TEST_P(MasterWindowsTest, AnEmptyRequiredBoxOfTheCustomerIsNamed)
+{
+    frmLedger w;
+    ASSERT_TRUE(w.LoadWindow(0, false, frmLedger::CustomerView));
+    show(w);
+    const struct {
+        const char* name;
+        const char* alias;
+        QLineEdit* focus;
+        const char* told;
+    } cases[] = {
+        {"RAVI", "", w.txtAliasName, "Required fields are not filled properly, Can't Save now: Alias Name"},
+        {"", "RAVI", w.txtLedgerName, "Required fields are not filled properly, Can't Save now: Name"},
+    };
+    for (const auto& c : cases) {
+        w.txtLedgerName->setText(c.name);
+        w.txtAliasName->setText(c.alias);
+        msgs().clear();
+        key(Qt::Key_F5);
+        EXPECT_EQ(msgs().last(), c.told);
+        EXPECT_EQ(focus(), c.focus);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblLedger WHERE LName = 'RAVI' OR LAliasName = 'RAVI'"), 0);
+}
+
 TEST_P(MasterWindowsTest, LedgerViewGroupMustComeFromTheList)
 {
     frmLedger w;

@@ -1,6 +1,7 @@
 #include "PurchaseWindowFixture.h"
 
 #include "core/CompanySettings.h"
+#include "core/PickerChoices.h"
 #include "core/grid/GridCellEditor.h"
 #include "core/ui/WindowRegistry.h"
 #include "purchase/window/frmPurchase.h"
@@ -118,6 +119,40 @@ TEST_P(PurchaseBatchWindowTest, AutomaticCodesExistingBatchAndMakersCodeThroughT
     QTest::keyClick(w, Qt::Key_F5);
     for (const char* c : {"PB241", "PB242", "M-77", "X-4"})
         EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblPurchaseItem WHERE BatchCode = ?", {c}), 1) << c;
+}
+
+// With batch codes on, Enter in the BatchCode cell and a quantity typed ahead of the window (keys
+// already queued when the item is chosen) land on the line: the quantity is kept, the cost rate
+// stays the item's and no batch panel opens; whether the item came typed or from the picker.
+TEST_P(PurchaseBatchWindowTest, AQuantityTypedAtOnceAfterEnterInTheBatchCellIsTheLines)
+{
+    for (const bool picked : {false, true}) {
+        SCOPED_TRACE(picked ? "picked" : "typed");
+        db().exec("UPDATE tblVchType SET ItemSearchMode = ? WHERE VchTypeID = 2", {picked ? 0 : 1});
+        open();
+        const int r = w->grid()->rowCount() - 1;
+        w->grid()->setCurrentCell(r, colItemCode);
+        if (picked) {
+            ItemChoice c;
+            c.ItemID = 1;
+            c.ItemCode = "I1";
+            c.ItemName = "Item 1";
+            c.PRate = 40;
+            gcolSelectedItem = c;
+            QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(w->cbo, &in);
+        } else {
+            typeCell("I1");
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), "5");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_FALSE(w->fraBatchCode->isVisible());
+        EXPECT_EQ(cell(r, colQty), "5");
+        EXPECT_EQ(cell(r, colCRate), "40.00");
+        EXPECT_EQ(cell(r, colBatchCode), "PB241");
+    }
 }
 
 TEST_P(PurchaseBatchWindowTest, ReceiptNotesAndOrdersComeInFromTheAdvancedTab)

@@ -88,6 +88,16 @@ TEST_P(SalesItemCellTest, LetterOpensThePickerAndEnterFillsTheLine)
     EXPECT_EQ(w->grid()->item(0, sales::colItemName)->text(), "B2 name");
     EXPECT_EQ(w->grid()->item(0, sales::colRate)->text(), "50.00");
     EXPECT_EQ(w->bill().msg.rowData(1), 2);
+    // The cursor waits in the line's quantity, past the MRP the type lets be changed.
+    ASSERT_TRUE(w->vchType().BLNEDITMRP);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return at() != QPoint(0, 1); }, 5000));
+    EXPECT_EQ(at(), QPoint(0, sales::colQty));
+    ASSERT_TRUE(cell() && cell()->hasFocus());
+    cell()->selectAll();
+    QTest::keyClicks(cell(), "3");
+    QTest::keyClick(cell(), Qt::Key_Return);
+    EXPECT_EQ(w->bill().msg.num(1, sales::colQty), 3);
+    EXPECT_EQ(w->grid()->item(0, sales::colMRP)->text(), w->bill().msg.text(1, sales::colMRP)) << "the MRP untouched";
 }
 
 TEST_P(SalesItemCellTest, TypedSearchModeTypesLettersAndDownOpensThePicker)

@@ -77,3 +77,31 @@ TEST_P(SalesWindowKeyboardTest, TheItemCellTakesTypingHoweverItIsReached)
         EXPECT_EQ(w->bill().msg.text(1, w->bill().msg.colItemCode), "A1");
     }
 }
+
+// Enter moves on from every box of the header, Shift+Enter back; from Mode of Payment the code
+// typed after the header's Enters lands in the item cell.
+TEST_P(SalesWindowKeyboardTest, EnterMovesOnFromEveryHeaderBox)
+{
+    for (const char* name : {"dtpVchDate", "cboMOP", "cboTaxMode", "cboSalesMan", "cboInvScheme"}) {
+        auto* box = w->findChild<QWidget*>(name);
+        ASSERT_TRUE(box && box->isVisible() && box->isEnabled()) << name;
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_NE(focused(), name) << "Enter in " << name;
+        QApplication::focusWidget()->setFocus();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
+        EXPECT_NE(focused(), name) << "Shift+Enter in " << name;
+    }
+    auto* mop = w->findChild<QWidget*>("cboMOP");
+    mop->setFocus();
+    QTest::keyClick(mop, Qt::Key_Return);
+    EXPECT_EQ(focused(), "cboTaxMode");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(focused(), "txtParty");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(editor() && editor()->hasFocus()) << focused().toStdString();
+    QTest::keyClicks(editor(), "A1");
+    QTest::keyClick(editor(), Qt::Key_Return);
+    EXPECT_EQ(w->bill().msg.rowData(1), 1) << "the code typed is the line's item";
+}

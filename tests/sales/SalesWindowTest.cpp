@@ -418,8 +418,7 @@ TEST_P(SalesWindowTest, PickersChoiceFillsTheLineWhenTheItemCellGetsTheFocus)
     EXPECT_FALSE(gcolSelectedItem);
     EXPECT_EQ(w->grid()->item(0, sales::colItemName)->text(), "B2 name");
     EXPECT_EQ(w->grid()->item(0, sales::colRate)->text(), "45.00");
-    EXPECT_EQ(at(), QPoint(0, sales::colMRP));  // moved on as after Enter
-    enter();
+    EXPECT_EQ(at(), QPoint(0, sales::colQty));  // the line waits for its quantity
     typeCell("2");
     EXPECT_EQ(w->findChild<QLabel*>("txtBalance")->text(), "90.00");
     // The picker sent back to an item already on line 1: that line is filled again.

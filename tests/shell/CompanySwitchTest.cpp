@@ -12,7 +12,7 @@
 #include "shell/explorer/Launcher.h"
 #include "shell/explorer/frmExplorer.h"
 #include "shell/mainwindow/frmMDIMain.h"
-#include "support/CompanyAdmin.h"
+#include "MainWindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,11 +25,11 @@
 
 namespace {
 
-class CompanySwitchTest : public sdtest::CompanyAdminTest {
+class CompanySwitchTest : public sdtest::MainWindowOverCompanies {
 protected:
     void SetUp() override
     {
-        sdtest::CompanyAdminTest::SetUp();
+        sdtest::MainWindowOverCompanies::SetUp();
         if (HasFatalFailure() || IsSkipped())
             return;
         for (const char* code : {"DEST", "THIRD"})
@@ -45,18 +45,7 @@ protected:
         companydb::InstallLoginServices();
         login(QStringLiteral("TESTCO"), QStringLiteral("ADMIN"));
         shell::registerShell();
-        prevEnd_ = frmMDIMain::setProgramEnd([this] { ++ends_; });
-        main_ = std::make_unique<frmMDIMain>();
-        main_->show();
-        QApplication::setActiveWindow(main_.get());
-    }
-    void TearDown() override
-    {
-        main_.reset();
-        frmMDIMain::setProgramEnd(prevEnd_);
-        sd::setCompanyConnection(nullptr);
-        sd::setStartupConnection(nullptr);
-        sdtest::CompanyAdminTest::TearDown();
+        showMain([this] { ++ends_; });
     }
     static void pair(sd::Db& db, const QString& dest)
     {
@@ -106,8 +95,6 @@ protected:
         return n;
     }
 
-    std::unique_ptr<frmMDIMain> main_;
-    frmMDIMain::ProgramEnd prevEnd_;
     int ends_ = 0;
 };
 SD_DB_TEST_SUITE(CompanySwitchTest);
@@ -157,7 +144,8 @@ TEST_P(CompanySwitchTest, KeyAndButtonFlipBetweenThePairWithWindowsClosed)
     press(Qt::Key_G, Qt::ControlModifier);
     EXPECT_EQ(gstrDatabaseName, QStringLiteral("DEST"));
     EXPECT_EQ(AppState.gstrCompanyName, QStringLiteral("DEST Company"));
-    EXPECT_EQ(main_->stbPanels[2]->text(), QStringLiteral("DEST"));
+    EXPECT_EQ(main_->stbPanels[2]->text(), QStringLiteral("DEST Company (DEST)"));
+    EXPECT_EQ(main_->windowTitle(), QStringLiteral("StoreDesk 6.3 - DEST Company (DEST)"));
     EXPECT_EQ(button->property("Image").toInt(), 29);
     EXPECT_EQ(openWindows(), 0);
     EXPECT_TRUE(button->isEnabled());
@@ -168,7 +156,7 @@ TEST_P(CompanySwitchTest, KeyAndButtonFlipBetweenThePairWithWindowsClosed)
     // DEST stores no pairing of its own: the pair read at login brings the program back.
     button->trigger();
     EXPECT_EQ(gstrDatabaseName, QStringLiteral("TESTCO"));
-    EXPECT_EQ(main_->stbPanels[2]->text(), QStringLiteral("TESTCO"));
+    EXPECT_EQ(main_->stbPanels[2]->text(), QStringLiteral("Test Company (TESTCO)"));
     EXPECT_EQ(button->property("Image").toInt(), 28);
     EXPECT_FALSE(sd::gcnCompany().scalar("SELECT ItemName FROM tblItemMaster WHERE ItemID = 7001").isValid());
 

@@ -11,7 +11,7 @@
 #include "platform/Dialogs.h"
 #include "shell/explorer/frmExplorer.h"
 #include "shell/mainwindow/frmMDIMain.h"
-#include "support/CompanyAdmin.h"
+#include "MainWindowFixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,11 +27,11 @@
 
 namespace {
 
-class CompanyWindowTest : public sdtest::CompanyAdminTest {
+class CompanyWindowTest : public sdtest::MainWindowOverCompanies {
 protected:
     void SetUp() override
     {
-        sdtest::CompanyAdminTest::SetUp();
+        sdtest::MainWindowOverCompanies::SetUp();
         if (HasFatalFailure() || IsSkipped())
             return;
         // Logged in to TESTCO on this installation.
@@ -41,7 +41,6 @@ protected:
         gstrDatabaseName = AppState.gstrCompanyCode = QStringLiteral("TESTCO");
         shell::registerShell();
         companydb::InstallLoginServices();
-        prevEnd_ = frmMDIMain::setProgramEnd([this] { ++ends_; });
         sd::DialogSink sink;
         sink.chooseOpenFile = [this](const QString& folder) {
             askedIn_ = folder;
@@ -52,18 +51,13 @@ protected:
             return std::optional<QString>(code_);
         };
         prevSink_ = sd::setDialogSink(sink);
-        main_ = std::make_unique<frmMDIMain>();
-        main_->show();
-        QApplication::setActiveWindow(main_.get());
+        showMain([this] { ++ends_; });
     }
     void TearDown() override
     {
         main_.reset();
-        frmMDIMain::setProgramEnd(prevEnd_);
         sd::setDialogSink(prevSink_);
-        sd::setCompanyConnection(nullptr);
-        sd::setStartupConnection(nullptr);
-        sdtest::CompanyAdminTest::TearDown();
+        sdtest::MainWindowOverCompanies::TearDown();
     }
     frmCompanySettings* companyWindow() const
     {
@@ -76,8 +70,6 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
 
-    std::unique_ptr<frmMDIMain> main_;
-    frmMDIMain::ProgramEnd prevEnd_;
     sd::DialogSink prevSink_;
     QString file_, code_, askedIn_;
     QStringList prompts_;

@@ -92,8 +92,11 @@ TEST_P(StockJournalLinesWindowTest, ABatchScannedAsTheBarcodeFillsItsLineAndEnte
     EXPECT_EQ(cell(3, colMRP), "75.00");
     EXPECT_EQ(w->txtBalance->text(), "150.00");
 
+    // Saved as the lines show it, without tax: the only thing told is that it carries none.
+    msgs().answers = {sd::MsgResult::Yes};
     QTest::keyClick(w, Qt::Key_F5);
-    EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    ASSERT_EQ(msgs().messages.size(), 1u) << msgs().last().toStdString();
+    EXPECT_TRUE(msgs().saw("this Purchase Return carries no tax")) << msgs().last().toStdString();
     const auto qoh = [this](const QString& code, double mrp) {
         return db().scalar("SELECT QOH FROM vwStockQty WHERE BatchCode = ? AND MRP = ?", {code, mrp}).toDouble();
     };

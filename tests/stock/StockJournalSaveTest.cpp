@@ -299,7 +299,10 @@ TEST_P(StockJournalSaveTest, ALinesFiguresAreRefusedNegativeNotANumberOrAboveThe
 // reopened voucher keeps the date it has.
 TEST_P(StockJournalSaveTest, EveryKindIsDatedInTheYearAndAnOpeningStockTheDayBefore)
 {
-    const QString told = "The transaction date must be between the accounting period,Please check the date";
+    const QString year = "The transaction date must be between the accounting period,Please check the date";
+    // An opening stock refused is told the day it is dated.
+    const QString opening = "An opening stock is dated the day before the financial year begins, 31/Mar/2026; a date from "
+                            "30/Mar/2026 to 01/Apr/2026 is taken.";
     struct Case {
         int mode;
         QDate date;
@@ -308,7 +311,7 @@ TEST_P(StockJournalSaveTest, EveryKindIsDatedInTheYearAndAnOpeningStockTheDayBef
     const Case cases[] = {
         {ModeReceiptNote, QDate(2027, 6, 15), false},   {ModeStockAdjustment, QDate(2026, 3, 31), false},
         {ModeSalesReturn, QDate(2027, 3, 31), true},    {ModeOpeningStock, QDate(2026, 3, 31), true},
-        {ModeOpeningStock, QDate(2026, 6, 15), false},
+        {ModeOpeningStock, QDate(2026, 6, 15), false},  {ModeOpeningStock, QDate(2026, 3, 29), false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.date.toString().toStdString());
@@ -318,8 +321,10 @@ TEST_P(StockJournalSaveTest, EveryKindIsDatedInTheYearAndAnOpeningStockTheDayBef
         v.VchDate = k.date;
         msgs().clear();
         EXPECT_EQ(save(), k.saved ? Result::Saved : Result::Stopped);
-        EXPECT_EQ(msgs().saw(told), !k.saved);
-        if (!k.saved) {
+        if (k.saved) {
+            EXPECT_FALSE(msgs().saw(year));
+        } else {
+            EXPECT_EQ(msgs().last(), k.mode == ModeOpeningStock ? opening : year);
             EXPECT_EQ(lastFocus, "dtpVchDate");
             EXPECT_EQ(written(), before);
         }
@@ -337,7 +342,7 @@ TEST_P(StockJournalSaveTest, EveryKindIsDatedInTheYearAndAnOpeningStockTheDayBef
     EXPECT_DOUBLE_EQ(onHand(db(), 2), 4);
     v.VchDate = QDate(2025, 12, 2);
     EXPECT_EQ(save(), Result::Stopped);
-    EXPECT_EQ(msgs().last(), told);
+    EXPECT_EQ(msgs().last(), year);
 }
 
 TEST_P(StockJournalSaveTest, StockOnHandIsCheckedOnTheBatchAsPostingKeysIt)

@@ -153,6 +153,62 @@ TEST_P(StockJournalWindowTest, AdjustmentArrowsALowMRPAndTheCursorAfterASave)
         EXPECT_TRUE(e == editor() || !e->isVisible()) << e->objectName().toStdString() << " left open";
 }
 
+// A saved stock adjustment is reopened from the new voucher that follows its save, by stepping
+// back and by its number typed with Enter, as in the other stock windows.
+TEST_P(StockJournalWindowTest, ASavedAdjustmentIsReopenedBySteppingAndByItsNumber)
+{
+    open(ModeStockAdjustment, "Stock Adjustment");
+    QTest::keyClick(w, Qt::Key_F9);
+    for (const char* qty : {"3", "4"}) {  // after a save the cursor waits in the next one's item
+        typeCell("I2");
+        typeCell(qty);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    }
+    ASSERT_EQ(count(db(), "SELECT COUNT(*) FROM tblStockJournal WHERE VchType = 'Stock Adjustment'"), 2);
+    ASSERT_EQ(w->txtVchNo->text(), "3");
+    msgs().clear();
+    const struct {
+        Qt::Key key;
+        const char* shown;
+        double qty;  // the first line's quantity in; 0: a new voucher
+    } steps[] = {{Qt::Key_PageUp, "2", 4}, {Qt::Key_PageDown, "1", 3}, {Qt::Key_PageUp, "2", 4}, {Qt::Key_PageUp, "3", 0}};
+    for (const auto& s : steps) {
+        QTest::keyClick(QApplication::focusWidget(), s.key);
+        EXPECT_EQ(w->txtVchNo->text(), s.shown);
+        EXPECT_EQ(w->voucher().msg.num(1, colQtyIn), s.qty) << s.shown;
+    }
+    EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+
+    // The number typed over the new one's, and Enter.
+    w->txtVchNo->setFocus();
+    w->txtVchNo->selectAll();
+    QTest::keyClicks(w->txtVchNo, "1");
+    QTest::keyClick(w->txtVchNo, Qt::Key_Return);
+    EXPECT_TRUE(w->voucher().EditMode);
+    EXPECT_EQ(w->txtVchNo->text(), "1");
+    EXPECT_EQ(w->voucher().msg.num(1, colQtyIn), 3);
+    EXPECT_TRUE(msgs().messages.empty()) << msgs().last().toStdString();
+    // A number no adjustment has moves on as Enter does; one typed over a voucher with work on it
+    // is asked about, and No keeps the work.
+    w->txtVchNo->selectAll();
+    QTest::keyClicks(w->txtVchNo, "9");
+    QTest::keyClick(w->txtVchNo, Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), w->txtVchNo);
+    EXPECT_EQ(w->voucher().msg.num(1, colQtyIn), 3);
+    QTest::keyClick(w, Qt::Key_F3, Qt::ShiftModifier);
+    QTest::keyClick(w, Qt::Key_F9);
+    typeCell("I1");
+    typeCell("5");
+    w->txtVchNo->setFocus();
+    w->txtVchNo->selectAll();
+    QTest::keyClicks(w->txtVchNo, "2");
+    msgs().answers = {sd::MsgResult::No};
+    QTest::keyClick(w->txtVchNo, Qt::Key_Return);
+    EXPECT_TRUE(msgs().saw("You are in the middle of a transaction. are you sure to close it now"));
+    EXPECT_FALSE(w->voucher().EditMode);
+    EXPECT_EQ(w->voucher().msg.num(1, colQtyIn), 5) << "No keeps the line";
+}
+
 TEST_P(StockJournalWindowTest, ALaterDateIsAskedAboutAndDeletesGoThroughTheEditWindowWhole)
 {
     open(ModeSalesReturn, "Sales Return");
@@ -283,6 +339,50 @@ TEST_P(StockJournalWindowTest, TheTaxModeChosenIsOfferedAgainNextTime)
     w = nullptr;
     open(ModePurchaseReturn, "Purchase Return");
     EXPECT_EQ(w->grid()->columnWidth(colItemName), 333);
+}
+
+// A sales return's tax mode: the voucher type's default before any was chosen on this computer,
+// VAT taxing the item at its rate; under <None>, the Parts' default, the window says the return
+// carries no tax before it is saved, and No saves nothing.
+TEST_P(StockJournalWindowTest, ASalesReturnIsTaxedByItsTypesDefaultAndUntaxedOnlyWhenSaid)
+{
+    const auto typeReturn = [this] {
+        QTest::keyClick(w, Qt::Key_F9);
+        typeCell("I1");
+        w->grid()->setCurrentCell(1, colQtyIn);
+        typeCell("1");
+        w->grid()->setCurrentCell(1, colSRate);
+        typeCell("105");
+    };
+    open(ModeSalesReturn, "Sales Return");
+    ASSERT_EQ(w->cboTaxMode->currentIndex(), int(TaxNone));
+    typeReturn();
+    EXPECT_EQ(w->voucher().TaxAmount, 0);
+    msgs().answers = {sd::MsgResult::No};
+    QTest::keyClick(w, Qt::Key_F5);
+    EXPECT_EQ(msgs().last(), "The Tax Mode is <None>: this Sales Return carries no tax, though its items are taxed (I1 at "
+                             "5 %). Save it without tax?");
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStockJournal"), 0);
+    EXPECT_EQ(QApplication::focusWidget(), w->cboTaxMode);
+    msgs().answers = {sd::MsgResult::Yes};
+    QTest::keyClick(w, Qt::Key_F5);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblStockJournal WHERE TaxAmt = 0 AND TaxType = '<None>'"), 1);
+
+    // A type whose default is VAT: a new return is taxed at the item's 5 % and posts the tax.
+    db().exec("UPDATE tblVchType SET DEFTAXMODEID = 1 WHERE VchType = 'Sales Return'");
+    open(ModeSalesReturn, "Sales Return");
+    EXPECT_EQ(w->cboTaxMode->currentIndex(), int(TaxVAT));
+    typeReturn();
+    EXPECT_EQ(w->grid()->item(1, colTaxPer)->text(), "5");
+    msgs().clear();
+    QTest::keyClick(w, Qt::Key_F5);
+    EXPECT_FALSE(msgs().saw("carries no tax"));
+    const auto saved = db().first("SELECT TaxAmt, TaxableAmount FROM tblStockJournal WHERE TaxType = 'VAT'");
+    ASSERT_TRUE(saved);
+    EXPECT_DOUBLE_EQ(saved->num("TaxableAmount"), 105);
+    EXPECT_DOUBLE_EQ(saved->num("TaxAmt"), 5.25);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM tblVoucher WHERE TrType = 'Sales Return' AND DrLID = 35"), 1)
+        << "the tax goes back out of the tax collected";
 }
 
 TEST_P(StockJournalWindowTest, AMissingVoucherOpensNewAProcessedOneWarnsAndStaysSaveable)

@@ -123,8 +123,8 @@ void frmReceipt::afterSave(const books::AccountsVoucher& saved, qint64 party, bo
     }
     clearItem();
     LoadWindow(vch_.VchType, false, 0, QString(), false, false);
-    if (dtpVchDate->isEnabled())
-        dtpVchDate->setFocus();
+    // The next voucher starts at its first line's ledger.
+    GridCellEditor::WaitInCell(msg, 0, 1, editors());
 }
 
 void frmReceipt::sendSms(const books::AccountsVoucher& saved)

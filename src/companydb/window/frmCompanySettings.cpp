@@ -3,6 +3,7 @@
 #include "companydb/AdminError.h"
 #include "companydb/Backup.h"
 #include "companydb/Companies.h"
+#include "companydb/LastEntry.h"
 #include "companydb/window/CompanyTasks.h"
 #include "core/AppState.h"
 #include "core/db/Connections.h"
@@ -48,12 +49,14 @@ frmCompanySettings::frmCompanySettings(QWidget* parent) : QWidget(parent)
     txtAddress = named(new QLineEdit(create), "txtAddress");
     dtpYearStart = named(new QDateEdit(companydb::defaultFinancialYearStart(QDate::currentDate()), create), "dtpYearStart");
     dtpYearStart->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-    form->addRow(QStringLiteral("Company &Code:"), txtCompCode);
+    form->addRow(QStringLiteral("Company Co&de:"), txtCompCode);
     form->addRow(QStringLiteral("Company &Name:"), txtCompName);
     form->addRow(QStringLiteral("&Address:"), txtAddress);
     form->addRow(QStringLiteral("Financial &Year from:"), dtpYearStart);
-    cmdCreate = button(create, "cmdCreate", QStringLiteral("C&reate"));
-    form->addRow(sdui::buttonRow({cmdCreate}));
+    cmdCreate = button(create, "cmdCreate", QStringLiteral("&Create"));
+    // A company made elsewhere is added to the list here too, where companies are added.
+    cmdAttachNew = button(create, "cmdAttachNew", QStringLiteral("A&ttach..."));
+    form->addRow(sdui::buttonRow({cmdCreate, cmdAttachNew}));
     tabCompany->addTab(create, QStringLiteral("Create Co&mpany"));
 
     auto* list = new QWidget(tabCompany);
@@ -116,6 +119,7 @@ frmCompanySettings::frmCompanySettings(QWidget* parent) : QWidget(parent)
         if (companydb::ui::AttachCompanyAsked())
             FillCompanyList();
     });
+    connect(cmdAttachNew, &QPushButton::clicked, this, [] { companydb::ui::AttachCompanyAsked(); });
     connect(lvwCompanyList, &QTreeWidget::itemActivated, cmdDelete, [this] { cmdDelete->setFocus(); });
     mdlControlManager::ApplyWindowStyle(this);
     mdlControlManager::WireEntryControls(this);
@@ -155,6 +159,8 @@ void frmCompanySettings::FillCompanyList()
     lvwCompanyList->clear();
     if (!sd::hasStartupConnection())
         return;
+    // The open company's entries of today count: the catalogue hears of them as the list is read.
+    companydb::RecordOpenCompanysLastEntry();
     try {
         for (const companydb::CompanyInfo& c : companydb::ListCompanies(sd::gcnStartup())) {
             auto* it = new QTreeWidgetItem(lvwCompanyList, {c.code, c.name,

@@ -1,5 +1,6 @@
 #pragma once
-// The company window: "Create Company" (tab 0: code, name, address, start of the financial year)
+// The company window: "Create Company" (tab 0: code, name, address, start of the financial year;
+// Create, and Attach for a company made elsewhere)
 // and "Delete Company" (tab 1: the companies with Delete, Backup, Restore and Attach; tab 2: the
 // open company's backup settings and size limit).
 
@@ -30,6 +31,7 @@ public:
     QLineEdit* txtAddress;
     QDateEdit* dtpYearStart;
     QPushButton* cmdCreate;
+    QPushButton* cmdAttachNew;  // Attach, beside Create
     // Companies
     QTreeWidget* lvwCompanyList;  // code, name, last entry
     QPushButton* cmdDelete;

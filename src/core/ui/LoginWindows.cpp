@@ -188,11 +188,29 @@ frmLogin::frmLogin(const sd::ServerConfig& server, const QVector<mdlLogin::Compa
     setTabOrder(cmdOK, cmdCancel);
     mdlControlManager::ApplyWindowStyle(this);
     mdlControlManager::WireEntryControls(this);
+    // Enter on the last box logs in (after a date typed there is taken).
+    dtpDate->installEventFilter(this);
     (companies.size() == 1 ? static_cast<QWidget*>(txtUserName) : cboCompany)->setFocus();
+    // The login starts where the user left: the company last logged into, the name to be typed.
+    chooseCompany(mdlLogin::LastCompany());
+}
+
+bool frmLogin::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == dtpDate && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !(k->modifiers() & Qt::ShiftModifier)) {
+            accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void frmLogin::chooseCompany(const QString& code)
 {
+    if (code.isEmpty())
+        return;
     for (int i = 0; i < cboCompany->count(); ++i)
         if (cboCompany->itemData(i).toString().compare(code, Qt::CaseInsensitive) == 0) {
             cboCompany->setCurrentIndex(i);
@@ -318,7 +336,7 @@ void frmInterimPwd::accept()
         mdlControlManager::CheckMandatory(txtUserName);
         return;
     }
-    if (ShowType == u"SESSIONEXPIRED") {
+    if (ShowType == u"SESSIONEXPIRED" || ShowType == u"CHANGEUSER") {
         QString message;
         if (!mdlLogin::Relogin(txtUserName->text().trimmed(), txtPassword->text(), &message)) {
             sd::ShowWarning(message);

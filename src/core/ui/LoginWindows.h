@@ -60,8 +60,11 @@ public:
     void accept() override;
     // Without any company to choose it says so instead of showing an empty list (Rejected).
     int exec() override;
-    // The company of that code chosen, the focus on the user name.
+    // The company of that code chosen, the focus on the user name (nothing when it is not listed).
     void chooseCompany(const QString& code);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     sd::ServerConfig server_;
@@ -81,8 +84,9 @@ public:
     bool matched() const;
 };
 
-// ShowType "SESSIONEXPIRED": logs a user in again and cannot be left otherwise. Any other
-// ShowType only collects a user name and password (authorisation by another user).
+// ShowType "SESSIONEXPIRED": logs a user in again and cannot be left otherwise; "CHANGEUSER":
+// logs another user in, or is cancelled and the user logged in stays. Any other ShowType only
+// collects a user name and password (the change of user a refused right offers).
 class frmInterimPwd : public QDialog {
     Q_OBJECT
 public:

@@ -36,7 +36,7 @@ QWidget* plainMainWindow()
 {
     auto* w = new QMainWindow;
     w->setObjectName(QStringLiteral("frmMDIMain"));
-    w->setWindowTitle(QStringLiteral("StoreDesk 6.3 - ") + AppState.gstrCompanyName);
+    w->setWindowTitle(QStringLiteral("StoreDesk 6.3 - ") + mdlLogin::OpenCompanyText());
     auto* label = new QLabel(QStringLiteral("Welcome, %1.\n%2").arg(AppState.gstrUserName, AppState.gstrCompanyName), w);
     label->setAlignment(Qt::AlignCenter);
     w->setCentralWidget(label);

@@ -5,6 +5,7 @@
 #include "core/db/Connections.h"
 #include "core/users/Permission.h"
 #include "core/users/Users.h"
+#include "platform/Registry.h"
 
 namespace mdlLogin {
 
@@ -53,7 +54,29 @@ std::function<void(sd::Db&)>& loggedInHook()
     return hook;
 }
 
+std::function<void()>& userChangedHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+const QString kLastCompany = QStringLiteral("LastCompany");
+
 void setCompanyServices(CompanyServices services) { servicesSlot() = std::move(services); }
+void setUserChangedHook(std::function<void()> hook) { userChangedHook() = std::move(hook); }
+
+QString OpenCompanyText()
+{
+    const QString name = AppState.gstrCompanyName.trimmed();
+    if (gstrDatabaseName.isEmpty())
+        return name;
+    return name.isEmpty() ? gstrDatabaseName : name + QStringLiteral(" (") + gstrDatabaseName + u')';
+}
+
+QString LastCompany()
+{
+    return sd::registry::GetSetting(QStringLiteral("StoreDesk"), QStringLiteral("Settings"), kLastCompany);
+}
 void setLoggedInHook(std::function<void(sd::Db&)> hook) { loggedInHook() = std::move(hook); }
 const CompanyServices& companyServices() { return servicesSlot(); }
 
@@ -104,6 +127,7 @@ bool Login(const sd::ServerConfig& server, const LoginRequest& request, QString*
     if (!loaded)
         return false;
     mdlMain::LogUserAction(0, QStringLiteral("Login"), QStringLiteral("frmLogin"));
+    sd::registry::SaveSetting(QStringLiteral("StoreDesk"), QStringLiteral("Settings"), kLastCompany, request.companyCode);
     if (servicesSlot().afterLogin)
         servicesSlot().afterLogin(server, sd::gcnCompany(), request.companyCode);
     if (loggedInHook())
@@ -121,6 +145,8 @@ bool Relogin(const QString& userName, const QString& password, QString* message)
         }
         setUser(check.user);
         mdlMain::LogUserAction(0, QStringLiteral("Login"), QStringLiteral("frmInterimPwd"));
+        if (userChangedHook())
+            userChangedHook()();
         return true;
     } catch (const sd::DbError& e) {
         *message = e.message();

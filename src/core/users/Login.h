@@ -46,8 +46,17 @@ bool Login(const sd::ServerConfig& server, const LoginRequest& request, QString*
 void setLoggedInHook(std::function<void(sd::Db&)> hook);
 
 // A log-in again on the open company (expired session or a change of user): the password
-// checked, AppState's user fields set and a login row written.
+// checked, AppState's user fields set and a login row written. Refused, the user logged in stays
+// as they were and message says why.
 bool Relogin(const QString& userName, const QString& password, QString* message);
+// Runs after another user took over the session (the main window shows who is in).
+void setUserChangedHook(std::function<void()> hook);
+
+// The open company as the screen names it: "name (code)", the code the login opened.
+QString OpenCompanyText();
+
+// The company last logged into on this computer (its code; empty before any).
+QString LastCompany();
 
 // The running program moved to another company of the installation with the user logged in
 // (no password asked): the company opened and brought up to date as a login opens it, the user

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/db/Connections.h"
+#include "core/users/Login.h"
 #include "core/users/Users.h"
 #include "platform/Messages.h"
 
@@ -20,7 +21,9 @@ bool isAdmin()
            AppState.gstrUserName.compare(QLatin1String(mdlUsers::kAdminUserName), Qt::CaseInsensitive) == 0;
 }
 
-// Another user logs in; the action goes on when that user may do it.
+// The user is changed to another, who logs in; the action goes on when that user may do it, and
+// the session then stays theirs. Refused (a wrong password, or that user lacks the right too), it
+// says why and the user logged in stays as they were.
 bool authoriseByAnotherUser(int action, const QString& formKey, const QDate& vchDate)
 {
     if (!promptSlot())
@@ -35,13 +38,17 @@ bool authoriseByAnotherUser(int action, const QString& formKey, const QDate& vch
             sd::ShowWarning(check.message);
             return false;
         }
-        if (check.user.admin)
-            return true;
         const mdlRights::Decision d =
-            mdlRights::Decide(check.user.rights, action, formKey, vchDate, AppState.gdtAppDate);
-        if (d == mdlRights::Decision::Allowed)
+            check.user.admin ? mdlRights::Decision::Allowed
+                             : mdlRights::Decide(check.user.rights, action, formKey, vchDate, AppState.gdtAppDate);
+        if (d != mdlRights::Decision::Allowed) {
+            sd::ShowError(mdlRights::RefusalMessage(action, d == mdlRights::Decision::MissingKey));
+            return false;
+        }
+        QString message;
+        if (mdlLogin::Relogin(who->userName, who->password, &message))
             return true;
-        sd::ShowError(mdlRights::RefusalMessage(action, d == mdlRights::Decision::MissingKey));
+        sd::ShowWarning(message);
     } catch (const sd::DbError& e) {
         sd::ShowError(e.message());
     }

@@ -23,13 +23,13 @@
 namespace mdlControlManager {
 
 // Whether the logged-in user may do Action (mdlRights::Action) in the window FormKey.
-// Administrators pass. A refusal, unless blnSilent, shows the action's message and offers the
-// log-in of another user who may authorise; the result is then that user's right. Action 7
-// (date editable) is answered without a message.
+// Administrators pass. A refusal, unless blnSilent, shows the action's message and offers a
+// change of user: a user who may do the action logs in and the session is theirs from then on;
+// one refused is told why and the user logged in stays. Action 7 (date editable) is answered
+// without a message.
 bool CheckPermission(int Action, const QString& FormKey, bool blnSilent = false, const QDate& VchDate = QDate());
 
-// The log-in of another user who may authorise: user name and password, or nothing when the
-// user cancels. The program shows frmInterimPwd ("Change user"); tests install a script.
+// The log-in of the user changed to: user name and password, or nothing when the user cancels. The program shows frmInterimPwd ("Change user"); tests install a script.
 struct Credentials {
     QString userName;
     QString password;

@@ -82,17 +82,22 @@ frmPOS::frmPOS(QWidget* parent) : QWidget(parent)
     keys_.add(Qt::Key_F10, [this](auto) { dtpVchDate->setFocus(); });
     keys_.add(Qt::Key_F12, [this](auto) { openPartyPicker(); });
     keys_.add(Qt::Key_F6, [this](auto) { cmdPrintClick(); });
-    // PageUp the next bill, PageDown the previous one, each asked first; a combo keeps its keys.
+    // PageUp the next bill, PageDown the previous one, asked first only when work would be lost;
+    // a combo keeps its keys.
     const auto notCombo = [](auto) { return !qobject_cast<QComboBox*>(QApplication::focusWidget()); };
-    sdui::addStepping(keys_, {.step = [this](bool up) { nav_->UpdownInvoices(up); }, .applies = notCombo});
+    sdui::addStepping(keys_, {.step = [this](bool up) { nav_->UpdownInvoices(up); },
+                              .applies = notCombo,
+                              .unsaved = [this] { return unsaved(); }});
     nav_ = new voucher::VoucherNavigator(this, voucher::NavWindow::Counter);
     nav_->typeName = [] { return kPos; };
     nav_->shownDate = [this] { return c_.bill.VchDate; };
-    nav_->currentId = [this] {
-        return c_.vch.blnEditMode ? c_.bill.InvID : mdlControlManager::GetNextID(db(), QStringLiteral("tblSales"), QStringLiteral("InvId"));
+    nav_->currentId = [this] { return c_.bill.InvID; };
+    nav_->step = [this, saved = nav_->step](bool up) {
+        return c_.vch.blnEditMode ? saved(up)
+                                  : voucher::navigation::StepFromNew(db(), voucher::navigation::navigationFor(voucher::NavWindow::Counter), kPos);
     };
     nav_->load = [this](qint64 id) { LoadWindow(kPos, id != 0, id); };
-    nav_->mayReplace = [this] { return voucher::mayDropVoucher(changed_ || (hasLines() && !c_.vch.blnEditMode)); };
+    nav_->mayReplace = [this] { return voucher::mayDropVoucher(unsaved()); };
 }
 
 frmPOS::~frmPOS()
@@ -703,7 +708,7 @@ void frmPOS::keyReleaseEvent(QKeyEvent* e)
 void frmPOS::closeEvent(QCloseEvent* e)
 {
     // A reopened bill that was changed asks too; one closed by its cancel or delete does not.
-    if (!closing_ && !voucher::mayDropVoucher(changed_ || (hasLines() && !c_.vch.blnEditMode))) {
+    if (!closing_ && !voucher::mayDropVoucher(unsaved())) {
         e->ignore();
         return;
     }
@@ -766,6 +771,12 @@ bool frmPOS::eventFilter(QObject* o, QEvent* e)
                 txtItem->setFocus();
                 return true;
             }
+        }
+        // Back from the quantity is the bill number, as Enter there comes on to the quantity.
+        if (o == txtQty && (k->key() == Qt::Key_Backtab || ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+                                                            (k->modifiers() & Qt::ShiftModifier)))) {
+            txtVchNo->setFocus(Qt::BacktabFocusReason);
+            return true;
         }
         // Space in the barcode box looks the batch up instead of typing a blank.
         if (o == txtBarCode && k->key() == Qt::Key_Space) {

@@ -100,6 +100,8 @@ private:
     void fillSchemes();
     bool runPrint(bool test);
     bool hasLines() const { return c_.bill.msg.lineCount() > 0; }
+    // A reopened bill that was changed, or a new one with lines: work that would be lost.
+    bool unsaved() const { return changed_ || (hasLines() && !c_.vch.blnEditMode); }
 
     counter::CounterBill c_;
     bool changed_ = false;

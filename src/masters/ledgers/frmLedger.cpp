@@ -336,23 +336,31 @@ bool frmLedger::Save()
     const QString key = QString::fromLatin1(kViewKeys[view_]);
     if (!mdlControlManager::CheckPermission(editMode_ ? mdlRights::Edit : mdlRights::New, key))
         return false;
-    const QString required = QStringLiteral("Required fields are not filled properly, Can't Save now");
     auto stop = [&](QWidget* focus, const QString& text, sd::MsgIcon icon) {
         sd::MsgBox(text, sd::MsgButtons::Ok, icon);
         if (focus && focus->isEnabled() && focus->isVisible())
             focus->setFocus();
         return false;
     };
+    // A required field left empty is named by its caption.
+    auto required = [&](QWidget* field) {
+        QString caption;
+        for (const QLabel* l : findChildren<QLabel*>())
+            if (l->buddy() == field)
+                caption = QString(l->text()).remove(u'&').remove(u':').trimmed();
+        return stop(field, QStringLiteral("Required fields are not filled properly, Can't Save now: ") + caption,
+                    sd::MsgIcon::Information);
+    };
     if (cboSMSScheme->currentIndex() < 0)
-        return stop(cboSMSScheme, required, sd::MsgIcon::Information);
+        return required(cboSMSScheme);
     if (cboSMSScheme->currentData().toLongLong() > 0 && txtMobileNo->text().trimmed().isEmpty())
         return stop(txtMobileNo, QStringLiteral("Enter mobile number"), sd::MsgIcon::Exclamation);
     if (txtLedgerName->text().trimmed().isEmpty())
-        return stop(txtLedgerName, required, sd::MsgIcon::Information);
+        return required(txtLedgerName);
     if (txtAliasName->text().trimmed().isEmpty())
-        return stop(txtAliasName, required, sd::MsgIcon::Information);
+        return required(txtAliasName);
     if (cboAccountGroup->currentIndex() < 0 || cboAccountGroup->currentText() != cboAccountGroup->itemText(cboAccountGroup->currentIndex()))
-        return stop(cboAccountGroup, required, sd::MsgIcon::Information);
+        return required(cboAccountGroup);
     for (QLineEdit* e : {txtOpeningBalance, txtcrdays, txtDiscPer, txtCreditLimit, txtInterestRates, txtcardopening})
         if (!mdlControlManager::CheckNumber(e))
             return false;

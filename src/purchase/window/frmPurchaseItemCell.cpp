@@ -31,10 +31,13 @@ using namespace purchase;
 namespace {
 sd::Db& db() { return sd::gcnCompany(); }
 
-void postEnter(QWidget* w)
+// Enter pressed on w now, through its filters as a typed one goes.
+void sendEnter(QWidget* w)
 {
-    QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
-    QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    QCoreApplication::sendEvent(w, &release);
 }
 
 bool letterOrDigit(const QString& t)
@@ -101,8 +104,11 @@ bool frmPurchase::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == msg->viewport() && event->type() == QEvent::Resize)
         fitColumns();  // the columns keep their proportions across the grid's new width
-    if (watched == cbo && event->type() == QEvent::FocusIn && !filling_)
+    if (watched == cbo && event->type() == QEvent::FocusIn && !filling_) {
         takeChoice();
+        if (!cbo->hasFocus())
+            return true;  // the choice moved on: the box no longer has the focus it was told of
+    }
     if (watched == cbo && event->type() == QEvent::KeyPress && itemCellKey(static_cast<QKeyEvent*>(event)))
         return true;
     return QWidget::eventFilter(watched, event);
@@ -248,7 +254,9 @@ void frmPurchase::takeChoice()
     cbo->setText(v_.msg.text(r, colItemCode).isEmpty() ? choice.ItemCode : v_.msg.text(r, colItemCode));
     if (frmSubWindow::exists())
         frmSubWindow::instance().txtItem->clear();
-    postEnter(cbo);  // moves on as a typed Enter does, once this focus change is done
+    // Moves on as a typed Enter does, at once: keys typed straight after the choice (Enter on the
+    // batch cell, the quantity) must find the line where the user sees it, not the item cell.
+    sendEnter(cbo);
 }
 
 void frmPurchase::scannedEnter()

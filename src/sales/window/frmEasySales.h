@@ -201,6 +201,7 @@ private:
     // Enter on the grid itself and the loss warning on Enter in the rate (true: the key is used).
     bool gridEditorKey(QObject* watched, QKeyEvent* k);
     bool itemCellArrow(QKeyEvent* k);  // the item cell's arrows move between cells
+    bool headerEnter(QObject* watched, QKeyEvent* k);  // Enter and Shift+Enter move through the header
     qint64 rememberedSalesMan() const;
     int keyColumn() const;  // the item cell: item code, or batch code used as barcode
     void restoreDefaultWidths();

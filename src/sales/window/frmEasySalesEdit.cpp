@@ -507,8 +507,7 @@ void frmEasySales::setNumberDecimals(int col)
 
 void frmEasySales::takePickedItem()
 {
-    // The picker's choice fills the line (or the line the picker named in the editor's Tag) and
-    // the cell moves on as if Enter was typed.
+    // The picker's choice fills the line (or the line the picker named in the editor's Tag).
     if (!gcolSelectedItem || (vch_.BlnUseBatchCodeasBarCode && AppState.gblnBatchCode))
         return;
     const int tagRow = txtFloat->property("Tag").toInt();
@@ -528,7 +527,21 @@ void frmEasySales::takePickedItem()
     showBill();
     txtFloat->setText(bill_.msg.text(r, bill_.msg.colItemCode).isEmpty() ? code
                                                                           : bill_.msg.text(r, bill_.msg.colItemCode));
-    postEnter(txtFloat);  // handled after this focus change is done
+    // The line waits for its quantity (an MRP the type lets be changed is a Shift+Enter back), once
+    // this focus change is done.
+    const int row = r - 1;
+    QMetaObject::invokeMethod(
+        this,
+        [this, row] {
+            if (msg_->isColumnHidden(colQty) || msg_->columnWidth(colQty) <= 0 || row >= msg_->rowCount()) {
+                postEnter(txtFloat);
+                return;
+            }
+            GridCellEditor::MoveEditor(msg_, GridCellEditor::LeaveCell, editorsFor(row));
+            msg_->setFocus();
+            msg_->setCurrentCell(row, colQty);
+        },
+        Qt::QueuedConnection);
 }
 
 void frmEasySales::openPartyPicker()
@@ -621,6 +634,8 @@ bool frmEasySales::eventFilter(QObject* watched, QEvent* event)
         if (cmdSaveColWidth->isVisible() && k->key() != Qt::Key_Shift && k->key() != Qt::Key_Control)
             cmdSaveColWidth->hide();
         if (watched == txtParty && partyKey(k))
+            return true;
+        if (headerEnter(watched, k))
             return true;
         if (watched == cboBatch->lineEdit())
             batchComboKey(k);
@@ -745,6 +760,24 @@ bool frmEasySales::gridEditorKey(QObject* watched, QKeyEvent* k)
         return false;
     }
     return false;
+}
+
+bool frmEasySales::headerEnter(QObject* watched, QKeyEvent* k)
+{
+    if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
+        return false;
+    // A box's own line edit (an editable list, a date's text) stands for the box.
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w && (qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QDateEdit*>(w->parentWidget())))
+        w = w->parentWidget();
+    // The party box moves on by its own keys; the rest of the header as Tab and Shift+Tab do.
+    const QList<QWidget*> header{txtVchNo,    dtpVchDate,   cboMOP,       cboTaxMode,   cboSalesMan,
+                                 cboAgent,    cboPriceList, cboInvScheme, cboInvScheme2};
+    if (!w || !header.contains(w))
+        return false;
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return mdlControlManager::ComboChangeFocus(c, k->key(), k->modifiers());
+    return mdlControlManager::ChangeFocus(k->key(), k->modifiers(), w);
 }
 
 bool frmEasySales::itemCellArrow(QKeyEvent* k)

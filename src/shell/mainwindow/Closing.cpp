@@ -1,7 +1,7 @@
 #include "shell/mainwindow/Closing.h"
 
 #include "companydb/Backup.h"
-#include "companydb/Companies.h"
+#include "companydb/LastEntry.h"
 
 namespace shell {
 
@@ -15,15 +15,7 @@ QString ExitQuestionText()
 
 void UpdateLastEntryDate(sd::Db& company, sd::Db& catalogue, const QString& companyCode)
 {
-    QDateTime last;
-    if (company.tableExists(QStringLiteral("tblVoucher"))) {
-        const QVariant v = company.scalar(QStringLiteral("SELECT MAX(TrDate) FROM tblVoucher"));
-        if (v.isValid() && !v.isNull()) {
-            const QDate d = v.toDate();
-            last = d.isValid() ? QDateTime(d, QTime(0, 0)) : v.toDateTime();
-        }
-    }
-    companydb::SetLastEntryDate(catalogue, companyCode, last);
+    companydb::RecordLastEntryDate(company, catalogue, companyCode);
 }
 
 bool AutoBackupOnExit(sd::Db& company)

@@ -384,8 +384,8 @@ void frmMDIMain::RunCommand(const QString& name)
         Logout();
     } else if (name == QLatin1String("ChangeUser")) {
         frmInterimPwd dlg(this);
-        dlg.ShowType = QStringLiteral("SESSIONEXPIRED");
-        dlg.setCaption(QStringLiteral("Your session has expired. Please log-in again"));
+        dlg.ShowType = QStringLiteral("CHANGEUSER");
+        dlg.setCaption(QStringLiteral("Change user"));
         dlg.exec();
         RefreshStatusBar();
     } else if (name == QLatin1String("Calculator")) {

@@ -80,9 +80,6 @@ void frmMDIMain::SwitchDatabase()
             frmSubWindow::instance().cmdREfresh_Click();
         frmLedgerSubWindow::destroy();
         RefreshStatusBar();
-        stbPanels[2]->setText(gstrDatabaseName);
-        setWindowTitle(QStringLiteral("StoreDesk 6.3") +
-                       (AppState.gstrCompanyName.isEmpty() ? QString() : QStringLiteral(" - ") + AppState.gstrCompanyName));
         ShowTansactionView();
     }
     QApplication::restoreOverrideCursor();

@@ -1,5 +1,6 @@
 #include "shell/mainwindow/frmMDIMain.h"
 
+#include "companydb/LastEntry.h"
 #include "companydb/window/CompanyTasks.h"
 #include "core/AppState.h"
 #include "core/CompanySettings.h"
@@ -7,6 +8,7 @@
 #include "core/ui/Controls.h"
 #include "core/ui/WorkArea.h"
 #include "core/ui/LoginWindows.h"
+#include "core/users/Login.h"
 #include "core/users/Permission.h"
 #include "platform/AppPaths.h"
 #include "platform/Messages.h"
@@ -77,8 +79,8 @@ bool defaultLogin(QWidget* parent)
         sd::ShowWarning(e.message());
     }
     frmLogin login(sd::currentServer(), companies, parent);
-    if (!companyToChoose().isEmpty())
-        login.chooseCompany(companyToChoose());
+    // The company just made or restored, else the one in use: the login starts where the user left.
+    login.chooseCompany(!companyToChoose().isEmpty() ? companyToChoose() : gstrDatabaseName);
     return login.exec() == QDialog::Accepted;
 }
 
@@ -185,8 +187,6 @@ frmMDIMain::frmMDIMain(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMDIMain"));
     current() = this;
-    setWindowTitle(QStringLiteral("StoreDesk 6.3") +
-                   (AppState.gstrCompanyName.isEmpty() ? QString() : QStringLiteral(" - ") + AppState.gstrCompanyName));
     mdiArea = new QMdiArea(this);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
     mdiArea->setFrameShape(QFrame::NoFrame);
@@ -240,6 +240,7 @@ frmMDIMain::frmMDIMain(QWidget* parent) : QMainWindow(parent)
         ShowTansactionView();
     });
     Module2::SetStatusMessageHook([this](const QString& text) { statusBar()->showMessage(text, 10000); });
+    mdlLogin::setUserChangedHook([this] { RefreshStatusBar(); });
     // Windows that size or centre themselves by the work area take the room between the bars.
     previousWorkArea_ = mdlPrinter::SetWorkAreaHook([this] {
         const QScreen* s = QGuiApplication::primaryScreen();
@@ -266,6 +267,7 @@ frmMDIMain::~frmMDIMain()
     qApp->removeEventFilter(this);
     mdlMain::setCompanySettingsLoadedHook({});
     Module2::SetStatusMessageHook({});
+    mdlLogin::setUserChangedHook({});
     mdlPrinter::SetWorkAreaHook(std::move(previousWorkArea_));
 }
 
@@ -299,8 +301,11 @@ void frmMDIMain::buildStatusBar()
 
 void frmMDIMain::RefreshStatusBar()
 {
+    // The title and the status bar name the company open now, with its code.
+    const QString company = mdlLogin::OpenCompanyText();
+    setWindowTitle(QStringLiteral("StoreDesk 6.3") + (company.isEmpty() ? QString() : QStringLiteral(" - ") + company));
     stbPanels[1]->setText(AppState.gstrUserName);
-    stbPanels[2]->setText(AppState.gstrCompanyName.isEmpty() ? gstrDatabaseName : AppState.gstrCompanyName);
+    stbPanels[2]->setText(company);
     if (!AppState.gstrServerName.isEmpty())
         stbPanels[4]->setText(AppState.gstrServerName);
     stbPanels[5]->setText(AppState.gstrInstallType);
@@ -415,6 +420,8 @@ void frmMDIMain::Logout()
         return;
     if (!CloseAllWindows())
         return;
+    // The session ends: the catalogue learns the company's latest voucher date, as at the exit.
+    companydb::RecordOpenCompanysLastEntry();
     const LoginPrompt& prompt = loginSlot();
     if (prompt ? prompt(this) : defaultLogin(this)) {
         RefreshStatusBar();
@@ -474,11 +481,7 @@ void frmMDIMain::closeEvent(QCloseEvent* e)
     const sd::MsgResult answer = sd::MsgBox(shell::ExitQuestionText(), sd::MsgButtons::YesNoCancel, sd::MsgIcon::Question,
                                             QString::fromLatin1(shell::kExitQuestionTitle), sd::MsgResult::No);
     // Whatever the answer, the catalogue learns the company's latest voucher date.
-    try {
-        if (sd::hasCompanyConnection() && sd::hasStartupConnection())
-            shell::UpdateLastEntryDate(sd::gcnCompany(), sd::gcnStartup(), gstrDatabaseName);
-    } catch (const sd::DbError&) {
-    }
+    companydb::RecordOpenCompanysLastEntry();
     switch (answer) {
     case sd::MsgResult::Yes:
         if (!closeChildWindows()) {

@@ -216,6 +216,28 @@ void StockJournalLines::fillRow(int r, const sd::Row& it)
     customerRates(r);
 }
 
+QStringList StockJournalLines::taxedItems() const
+{
+    const voucher::ItemGrid& g = v_.msg;
+    QVector<qint64> ids;
+    for (int r = 1; r <= v_.lastLine(); ++r)
+        if (g.rowData(r) > 0 && !ids.contains(g.rowData(r)))
+            ids << g.rowData(r);
+    if (ids.isEmpty())
+        return {};
+    const bool salesSide = v_.mode == ModeSalesReturn || v_.mode == ModeDeliveryNote;
+    const QString rate = salesSide ? QStringLiteral("GstPer") : QStringLiteral("PSTPER");
+    sd::Params p;
+    const QString marks = sd::idMarks(ids, p);
+    QStringList out;
+    for (const sd::Row& r : db_.rows(QStringLiteral("SELECT ItemCode, %1 AS Rate FROM tblItemMaster WHERE ItemID IN (%2) "
+                                                    "AND %1 > 0 ORDER BY ItemCode")
+                                         .arg(rate, marks),
+                                     p))
+        out << QStringLiteral("%1 at %2 %").arg(r.text(QStringLiteral("ItemCode")), fig::text(r.num(QStringLiteral("Rate"))));
+    return out;
+}
+
 void StockJournalLines::customerRates(int r)
 {
     // A sales return priced as the party was last sold the item, up to the voucher's date.

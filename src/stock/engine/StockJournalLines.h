@@ -42,6 +42,9 @@ public:
     // line of its own (further ones inserted after r) at the average rates it was bought at, its
     // quantity in or out by the kind. The number of lines written (0: not a group).
     int FillGroup(int r, const QString& productGroupIDs);
+    // The lines' items that the item master taxes on the voucher's side (sales or purchase), as
+    // "code at n %", each once: what a return with no tax mode leaves untaxed.
+    QStringList taxedItems() const;
     // Fills row r from an item record (tblItemMaster or a vwStockQty batch); a sales return with
     // customer rates takes the rates of the party's latest sale of the item.
     void fillRow(int r, const sd::Row& item);

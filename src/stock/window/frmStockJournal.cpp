@@ -369,6 +369,35 @@ void frmStockJournal::wire()
         dtpVchDate->setProperty("asking", false);
     });
     mdlControlManager::WireEntryControls(this);
+    // Enter on a number typed over the shown one reopens that voucher (seen before Enter moves on).
+    txtVchNo->installEventFilter(this);
+}
+
+bool frmStockJournal::openTypedNumber()
+{
+    const QString typed = txtVchNo->text().trimmed();
+    if (typed.isEmpty() || typed == v_.VchNo.trimmed())
+        return false;
+    std::optional<qint64> id;
+    try {
+        id = voucher::navigation::FindByNumber(db(), navigation(), vch_.VchType, typed);
+    } catch (const sd::DbError& e) {
+        sd::ShowWarning(e.message());
+        return true;
+    }
+    if (!id || (v_.EditMode && *id == v_.VchID))
+        return false;
+    // The number typed is not work to keep: asked only when the voucher holds other changes.
+    bool lose = false;
+    {
+        const QSignalBlocker quiet(txtVchNo);
+        txtVchNo->setText(v_.VchNo);
+        lose = unsaved();
+        txtVchNo->setText(typed);
+    }
+    if (voucher::mayDropVoucher(lose))
+        LoadWindow(vch_.VchType, true, *id, QString(), false, 0, mEnumWinMode, false);
+    return true;
 }
 
 QList<QWidget*> frmStockJournal::editorsFor(int) const
@@ -572,9 +601,10 @@ void frmStockJournal::SetWindow()
             widthsKept_ = true;
             GridCellEditor::RememberColumnLayout(AppState.gstrAppExeName, msg, vch_.VchType);
         }
-        const int tax = sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings"),
-                                                 QStringLiteral("ReturnTaxMode"), QStringLiteral("0"))
-                            .toInt();
+        // The tax mode chosen last on this computer; before any, the voucher type's default.
+        const QString kept = sd::registry::GetSetting(AppState.gstrAppExeName, QStringLiteral("Settings"),
+                                                      QStringLiteral("ReturnTaxMode"), QString());
+        const int tax = !kept.isEmpty() ? kept.toInt() : AppState.gblnTaxEnabled ? vch_.DEFTAXMODEID : int(TaxNone);
         if (!v_.EditMode && tax >= 0 && tax <= 2 && hasParty(v_.mode))
             cboTaxMode->setCurrentIndex(tax);
         CalcAmounts();
@@ -748,10 +778,35 @@ void frmStockJournal::newEntry()
     showVoucher();
 }
 
+bool frmStockJournal::untaxedReturnTaken()
+{
+    // A return with no tax mode carries no tax whatever its items' rates: said before it is saved.
+    if ((v_.mode != ModeSalesReturn && v_.mode != ModePurchaseReturn) || v_.TaxModeIdx != TaxNone ||
+        !AppState.gblnTaxEnabled)
+        return true;
+    QStringList taxed;
+    try {
+        taxed = StockJournalLines(db(), v_, vch_).taxedItems();
+    } catch (const sd::DbError& e) {
+        sd::ShowWarning(e.message());
+        return false;
+    }
+    if (taxed.isEmpty() ||
+        sd::MsgBox(QStringLiteral("The Tax Mode is <None>: this %1 carries no tax, though its items are taxed (%2). Save it "
+                                  "without tax?")
+                       .arg(vch_.VchType, taxed.join(QStringLiteral(", "))),
+                   sd::MsgButtons::YesNo, sd::MsgIcon::Question, QString(), sd::MsgResult::No) == sd::MsgResult::Yes)
+        return true;
+    cboTaxMode->setFocus();
+    return false;
+}
+
 bool frmStockJournal::cmdSave()
 {
     GridCellEditor::MoveEditor(msg, GridCellEditor::LeaveCell, editorsFor(msg->currentRow()));
     readHeader();
+    if (!untaxedReturnTaken())
+        return false;
     StockJournalSave save(db(), v_, vch_);
     const auto result = save.cmdSave();
     if (result != StockJournalSave::Result::Saved) {
@@ -836,7 +891,8 @@ void frmStockJournal::UpdownInvoices(bool BlnUP)
 {
     std::optional<qint64> id;
     try {
-        id = voucher::navigation::Step(db(), navigation(), vch_.VchType, v_.stepFrom(), BlnUP);
+        id = v_.EditMode ? voucher::navigation::Step(db(), navigation(), vch_.VchType, v_.stepFrom(), BlnUP)
+                         : voucher::navigation::StepFromNew(db(), navigation(), vch_.VchType);
     } catch (const sd::DbError& e) {
         sd::ShowWarning(e.message());
         return;
@@ -1002,6 +1058,11 @@ bool frmStockJournal::eventFilter(QObject* o, QEvent* e)
         if (e->type() == QEvent::FocusIn)
             takeSerialNos();
         else if (e->type() == QEvent::KeyPress && serialKey(static_cast<QKeyEvent*>(e)))
+            return true;
+    } else if (o == txtVchNo && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !(k->modifiers() & Qt::ShiftModifier) &&
+            openTypedNumber())
             return true;
     } else if (o == CboBatch && e->type() == QEvent::FocusIn) {
         // The line's item's batches to choose from; the cell's text stays as it is.

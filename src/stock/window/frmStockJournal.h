@@ -51,6 +51,11 @@ public:
     // Deletes voucher RefID, which the window shows; false when nothing was deleted.
     bool DeleteEntry(qint64 RefID);
     void UpdownInvoices(bool BlnUP);
+    // The number typed in the number box, when another saved voucher of the type has it, reopened
+    // (asked first when work would be lost); false leaves Enter to move on.
+    bool openTypedNumber();
+    // A return of taxed items under no tax mode: asked whether to save it without tax.
+    bool untaxedReturnTaken();
 
     int mEnumWinMode = stock::ModeNone;
     stock::StockJournalVoucher& voucher() { return v_; }

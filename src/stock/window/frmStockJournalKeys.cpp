@@ -4,6 +4,7 @@
 
 #include "core/db/Connections.h"
 #include "core/grid/GridCellEditor.h"
+#include "core/ui/DropQuestions.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/users/Permission.h"
 #include "core/users/Rights.h"
@@ -54,15 +55,9 @@ void frmStockJournal::buildKeys()
     });
     keys_.add(Qt::Key_F4, [this](Held) { nextTab(); }).onlyWhen(notInCombo);
     // A voucher the user has not touched steps at once; one with work on it is asked about.
-    const auto step = [this](bool up) {
-        if (!unsaved() ||
-            sd::MsgBox(up ? QStringLiteral("Do you want to clear this entry and load new Transaction")
-                          : QStringLiteral("Do you want to clear this entry and load previous Transaction"),
-                       sd::MsgButtons::YesNo, sd::MsgIcon::Question) == sd::MsgResult::Yes)
-            UpdownInvoices(up);
-    };
-    keys_.add(Qt::Key_PageUp, [step](Held) { step(true); }).onlyWhen(notInCombo);
-    keys_.add(Qt::Key_PageDown, [step](Held) { step(false); }).onlyWhen(notInCombo);
+    sdui::addStepping(keys_, {.step = [this](bool up) { UpdownInvoices(up); },
+                              .applies = notInCombo,
+                              .unsaved = [this] { return unsaved(); }});
     keys_.add(Qt::Key_F9, [this](Held) {
         if (msg->hasFocus() || msg->isAncestorOf(QApplication::focusWidget())) {
             GridCellEditor::MoveEditor(msg, GridCellEditor::LeaveCell, editorsFor(msg->currentRow()));
