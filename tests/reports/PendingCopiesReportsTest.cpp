@@ -12,6 +12,7 @@
 #include "reports/accounts/Statement.h"
 #include "reports/analysis/AnalysisDispatch.h"
 #include "reports/analysis/ListsAndSummaries.h"
+#include "reports/analysis/ProfitReports.h"
 #include "reports/engine/ReportRegistry.h"
 #include "reports/engine/banded/BandedReports.h"
 #include "reports/purchase/PurchaseReports.h"
@@ -48,12 +49,15 @@ protected:
         reports::statements::RegisterStatements();
         reports::statements::RegisterPartyStatements();
         reports::analysis::RegisterListsAndSummaries();
+        reports::analysis::RegisterProfitReports();
     }
     void TearDown() override
     {
         kinds_.end();
         for (const char* key : {an::kAgentCollection, an::kAgentCommission})
             an::UnregisterAnalysisPaper(an::InlineKind(QLatin1String(key)));
+        for (const QString& kind : an::ProfitReportKinds())
+            an::UnregisterAnalysisPaper(kind);
         pending::GoldenBooksTest::TearDown();
     }
     reportstest::KindsRegistered kinds_;
@@ -164,6 +168,8 @@ TEST_P(PendingCopiesReportsTest, RegistersAndDayBooksShowTheCopiesPendingOutOfTh
         {"sales VAT annexure per bill and rate", sales(rs::kVatTamilNadu), "sale"},
         {"purchase VAT annexure per bill", purchases(rp::kKarnataka), "purchase"},
         {"purchase VAT annexure per bill and rate", purchases(rp::kTamilNadu), "purchase"},
+        {"bill-wise profit statement", april(an::InlineKind(QLatin1String(an::kProfitBill))), "sale"},
+        {"bill-wise profit statement with and without tax", april(an::InlineKind(QLatin1String(an::kProfitBillV2))), "sale"},
     };
     // The annexures by rate list only the lines of items in a category.
     db().exec("INSERT INTO tblCategories (CategoryID, Category) VALUES (?, 'GROCERY')", {sdtest::golden::kGrocery});
@@ -198,7 +204,7 @@ TEST_P(PendingCopiesReportsTest, RegistersAndDayBooksShowTheCopiesPendingOutOfTh
 // as pending and keeps it out of all its sums (the bills' total, the cash, credit and card sales,
 // the cash balance), the cash balance and a supplier's history leave it out of theirs, the counter
 // takings leave it out, as no counter here took its money, and so do the tax lists summed by
-// buyer or rate.
+// buyer or rate and the profit statements summed by group.
 TEST_P(PendingCopiesReportsTest, CashPartyAndTaxStatementsCountNoPendingCopy)
 {
     namespace ra = reports::accounts;
@@ -220,6 +226,12 @@ TEST_P(PendingCopiesReportsTest, CashPartyAndTaxStatementsCountNoPendingCopy)
         {"sales VAT annexure per buyer", april(rs::KindOf(QLatin1String(rs::kVatMaharashtra))), 1, false},
         {"sales tax statement", april(rs::KindOf(QLatin1String(rs::kTaxStatement))), 1, false},
         {"purchase tax statement", april(rp::KindOf(QLatin1String(rp::kTaxStatement))), 1, false},
+        // The profit statements that sum sales lines or bills by a group, and the period's sales
+        // against its purchases.
+        {"profit by maker", april(an::InlineKind(QLatin1String(an::kProfitManufacturerV2))), 1, false},
+        {"salesmen's profit", april(an::InlineKind(QLatin1String(an::kProfitSalesMan))), 1, false},
+        {"profit by item", april(an::InlineKind(QLatin1String(an::kProfitItems))), 1, false},
+        {"sales against purchases", april(QLatin1String(an::kSalesVsPurchaseProfit)), 4, false},
     };
     const auto sums = [&](const reports::ReportTable& t) {
         QStringList out;

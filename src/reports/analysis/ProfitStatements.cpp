@@ -5,6 +5,7 @@
 #include "reports/analysis/AnalysisDispatch.h"
 #include "reports/engine/banded/BandedReports.h"
 #include "reports/analysis/ProfitReports.h"
+#include "reports/engine/PendingCopies.h"
 
 #include "core/reports/BandedReport.h"
 #include "reports/sales/SalesReportKit.h"
@@ -25,6 +26,8 @@ QString slashed(const QDate& d) { return QLocale::c().toString(d, QStringLiteral
 
 // A sales line's profit with and without tax over the period's bills of every kind, cancelled ones
 // too. A line without cost counts 1 as its cost value, and 1 as its cost in the profit without tax.
+// A copy not yet posted is among them (WRate tells it): the bills' list shows it as pending, the
+// sums by group leave it out.
 QString profitLines(const ReportRequest& r, sd::Params& p)
 {
     p << r.from << r.to;
@@ -34,7 +37,7 @@ QString profitLines(const ReportRequest& r, sd::Params& p)
         "CASE WHEN si.Prate * (si.Qty + COALESCE(si.Free, 0)) = 0 THEN 1 ELSE si.Prate * (si.Qty + COALESCE(si.Free, 0)) END "
         "AS CostValue, si.iNetAmt - si.Prate * (si.Qty + COALESCE(si.Free, 0)) AS ProfitWTax, si.iSaleValuePR AS SalesWOTax, "
         "si.iCostValuePR AS CostValueasperSetting, si.iSaleValuePR - CASE WHEN si.iCostValuePR = 0 THEN 1 ELSE si.iCostValuePR END "
-        "AS ProfitWOTax, s.VchType, s.vchtypeID AS VchTypeID FROM tblSales s JOIN tblSalesItem si ON si.InvID = s.InvId "
+        "AS ProfitWOTax, s.VchType, s.vchtypeID AS VchTypeID, s.WRate FROM tblSales s JOIN tblSalesItem si ON si.InvID = s.InvId "
         "JOIN tblItemMaster i ON i.ItemID = si.ItemId WHERE s.InvDate BETWEEN ? AND ?) ");
 }
 
@@ -52,24 +55,24 @@ ReportQuery version2Query(const ReportRequest& r)
     if (isKey(r, kProfitManufacturerV2)) {
         // Items of no maker first on both engines (they put a missing name at opposite ends).
         q.sql += QStringLiteral("SELECT 'OpenTrans' AS \"opentype\", 0 AS \"invid\", 0 AS \"vchtypeid\", Manufacturer AS \"Manufacturer\", ") +
-                 kVersion2Sums + QStringLiteral(" FROM vwProfitStatement GROUP BY Manufacturer ORDER BY COALESCE(Manufacturer, '')");
+                 kVersion2Sums + QStringLiteral(" FROM vwProfitStatement WHERE ") + kPendingSales.posted() +
+                 QStringLiteral(" GROUP BY Manufacturer ORDER BY COALESCE(Manufacturer, '')");
     } else if (isKey(r, kProfitCategoryV2)) {
         q.sql += QStringLiteral("SELECT 'OpenTrans' AS \"opentype\", 0 AS \"invid\", 0 AS \"vchtypeid\", c.Category AS \"Category\", ") +
                  kVersion2Sums +
-                 QStringLiteral(" FROM vwProfitStatement v JOIN tblCategories c ON v.CategoryID = c.CategoryID GROUP BY c.Category "
-                                "ORDER BY c.Category");
+                 QStringLiteral(" FROM vwProfitStatement v JOIN tblCategories c ON v.CategoryID = c.CategoryID WHERE ") +
+                 kPendingSales.posted(QStringLiteral("v")) + QStringLiteral(" GROUP BY c.Category ORDER BY c.Category");
     } else if (isKey(r, kProfitSalesManV2)) {
         // The salesmen by their names in the staff master.
         q.sql += QStringLiteral("SELECT 'OpenTrans' AS \"opentype\", 0 AS \"invid\", 0 AS \"vchtypeid\", e.EmpName AS \"SalesManName\", ") +
                  kVersion2Sums +
-                 QStringLiteral(" FROM vwProfitStatement v JOIN tblEmployeeMaster e ON v.SalesManID = e.EmpID GROUP BY e.EmpName "
-                                "ORDER BY e.EmpName");
+                 QStringLiteral(" FROM vwProfitStatement v JOIN tblEmployeeMaster e ON v.SalesManID = e.EmpID WHERE ") +
+                 kPendingSales.posted(QStringLiteral("v")) + QStringLiteral(" GROUP BY e.EmpName ORDER BY e.EmpName");
     } else {
         // A bill's row names its voucher type, so that it opens the bill.
-        q.sql += QStringLiteral("SELECT 'OpenTrans' AS \"opentype\", InvId AS \"invid\", VchType AS \"vchtype\", InvDate AS \"InvDate\", "
-                                "InvNo AS \"InvNo\", Party AS \"Party\", ") +
-                 kVersion2Sums +
-                 QStringLiteral(" FROM vwProfitStatement GROUP BY VchTypeID, VchType, InvNo, InvDate, Party, LedgerId, InvId "
+        q.sql += QStringLiteral("SELECT 'OpenTrans' AS \"opentype\", InvId AS \"invid\", VchType AS \"vchtype\", InvDate AS \"InvDate\", ") +
+                 kPendingSales.number() + QStringLiteral(" AS \"InvNo\", Party AS \"Party\", ") + kVersion2Sums +
+                 QStringLiteral(" FROM vwProfitStatement GROUP BY VchTypeID, VchType, InvNo, InvDate, Party, LedgerId, InvId, WRate "
                                 "ORDER BY InvDate, InvNo");
     }
     return q;
@@ -89,6 +92,7 @@ ReportTable version2(sd::Db& db, const ReportRequest& r, const RowsArrived& onRo
     if (bills) {
         l.widths = {0, 0, 0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0};
         l.dates = QStringLiteral("3");
+        l.pendingNumber = QStringLiteral("InvNo");
     } else {
         // The empty column after the last figure has no heading: hidden.
         l.widths = {0, 0, 0, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0};
@@ -118,7 +122,8 @@ QString billSums(const QString& billColumns)
            QStringLiteral(" FROM tblSales s LEFT JOIN tblSalesItem si ON si.InvID = s.InvId WHERE s.Cancelled = 0 AND ");
 }
 
-// The uncancelled sales and petty sales bills of the period with their lines' figures.
+// The uncancelled sales and petty sales bills of the period with their lines' figures, a copy not
+// yet posted left out: the salesmen's sums are the books'.
 QString profitView(const ReportRequest& r, sd::Params& p)
 {
     p << r.from << r.to;
@@ -126,7 +131,8 @@ QString profitView(const ReportRequest& r, sd::Params& p)
            kProfitPer + QStringLiteral(" AS ProfitPer, l.P - l.D - l.ID AS profit FROM ") +
            billSums(QStringLiteral("s.SalesMan AS Salesman, s.SalesManID, s.InvId AS InvID, s.VchType AS Vchtype, s.InvDate, s.InvNo, "
                                    "s.Party, s.SaleAmount AS Amount")) +
-           QStringLiteral("s.VchType IN ('Sales', 'PettySales', 'Petty Sales') AND s.InvDate BETWEEN ? AND ? GROUP BY s.InvId) l) ");
+           QStringLiteral("s.VchType IN ('Sales', 'PettySales', 'Petty Sales') AND s.InvDate BETWEEN ? AND ? AND ") +
+           kPendingSales.posted(QStringLiteral("s")) + QStringLiteral(" GROUP BY s.InvId) l) ");
 }
 
 ReportTable salesMen(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
@@ -161,10 +167,11 @@ ReportQuery billQuery(const ReportRequest& r)
 {
     ReportQuery q;
     q.sql = QStringLiteral("SELECT 'OpenTans' AS \"opentype\", l.InvId AS \"InvID\", l.VchType AS \"Vchtype\", l.InvDate AS \"InvDate\", "
-                           "l.InvNo AS \"FAx\", l.Party AS \"Supplier\", l.SaleAmount AS \"Amount\", ") +
+                           "l.Shown AS \"FAx\", l.Party AS \"Supplier\", l.SaleAmount AS \"Amount\", ") +
             kProfitPer +
             QStringLiteral(" AS \"ProfitPer\", l.P AS \"InvoiceNo\", l.SV AS \"SaleValue\", l.CV AS \"PurchaseValue\" FROM ") +
-            billSums(QStringLiteral("s.InvId, s.VchType, s.InvDate, s.InvNo, s.Party, s.SaleAmount"));
+            billSums(QStringLiteral("s.InvId, s.VchType, s.InvDate, s.InvNo, ") + kPendingSales.number(QStringLiteral("s")) +
+                     QStringLiteral(" AS Shown, s.Party, s.SaleAmount"));
     q.sql += r.vchTypes.condition(QStringLiteral("s.VchType"), q.params);
     q.sql += QStringLiteral("s.InvDate BETWEEN ? AND ?");
     q.params << r.from << r.to;
@@ -184,6 +191,7 @@ ReportTable bills(sd::Db& db, const ReportRequest& r, const RowsArrived& onRows)
     l.dates = QStringLiteral("3");
     l.totals = sales::Columns(6, 10);
     l.percents = {{7, 8, 10}};
+    l.pendingNumber = QStringLiteral("FAx");
     return LaidOut(db, billQuery(r), r, billTitle(r), l, onRows);
 }
 
@@ -206,7 +214,8 @@ ReportQuery itemQuery(const ReportRequest& r)
         "NULLIF(CASE WHEN SUM(si.Prate * si.Qty) = 0 THEN SUM(si.SRateTaxExclusive) - SUM(si.Prate * si.Qty) ELSE "
         "SUM(si.Prate * si.Qty) END, 0) * 100 AS \"Tax\", SUM(si.iSaleValuePR) - SUM(si.Prate * si.Qty) AS \"Amount\" "
         "FROM tblSalesItem si JOIN tblSales s ON si.InvID = s.InvId JOIN tblItemMaster i ON i.ItemID = si.ItemId "
-        "WHERE si.Free + si.Qty <> 0 AND si.rate <> 0 AND s.Cancelled = 0 AND ");
+        "WHERE si.Free + si.Qty <> 0 AND si.rate <> 0 AND s.Cancelled = 0 AND ") +
+            kPendingSales.posted(QStringLiteral("s")) + QStringLiteral(" AND ");
     q.sql += r.vchTypes.condition(QStringLiteral("s.VchType"), q.params);
     q.sql += QStringLiteral("s.InvDate BETWEEN ? AND ? GROUP BY i.ItemName, i.ItemID, i.ItemCode ORDER BY i.ItemName, i.ItemCode");
     q.params << r.from << r.to;

@@ -12,6 +12,7 @@
 #include "reports/accounts/DrillDown.h"
 #include "reports/accounts/Statement.h"
 #include "reports/engine/GridOps.h"
+#include "reports/engine/PendingCopies.h"
 #include "reports/sales/SalesReportKit.h"
 #include "reports/stock/StockReportKit.h"
 
@@ -141,11 +142,14 @@ ReportTable itemWise(sd::Db& db, const ReportRequest& r)
     return t;
 }
 
-// Takes the sums of the bills of a table by day over the months from..to cover.
-std::map<QDate, double> byDay(sd::Db& db, const QString& table, const QString& column, const QDate& first, const QDate& last)
+// Takes the sums of the bills of a table by day over the months from..to cover; a copy not yet
+// posted is left out, as the books hold nothing for it.
+std::map<QDate, double> byDay(sd::Db& db, const QString& table, const QString& column, const PendingCopies& copies, const QDate& first,
+                              const QDate& last)
 {
     std::map<QDate, double> out;
-    db.each(QStringLiteral("SELECT InvDate, SUM(%1) FROM %2 WHERE InvDate BETWEEN ? AND ? GROUP BY InvDate").arg(column, table),
+    db.each(QStringLiteral("SELECT InvDate, SUM(%1) FROM %2 WHERE InvDate BETWEEN ? AND ? AND %3 GROUP BY InvDate")
+                .arg(column, table, copies.posted()),
             {first, last}, [&](const sd::Row& row) {
                 out[row.date(0)] += row.num(1);
                 return true;
@@ -254,8 +258,8 @@ ReportTable SalesvsPurchaseProfitAnalysis(sd::Db& db, const QDate& from, const Q
         const QDate first(from.year(), from.month(), 1);
         const QDate lastMonth(to.year(), to.month(), 1);
         const QDate last = lastMonth.addDays(mdlStock::DaysInMonth(lastMonth) - 1);
-        const std::map<QDate, double> sales = byDay(db, QStringLiteral("tblSales"), QStringLiteral("BillAmt"), first, last);
-        const std::map<QDate, double> purchases = byDay(db, QStringLiteral("tblPurchase"), QStringLiteral("BillAmount"), first, last);
+        const std::map<QDate, double> sales = byDay(db, QStringLiteral("tblSales"), QStringLiteral("BillAmt"), kPendingSales, first, last);
+        const std::map<QDate, double> purchases = byDay(db, QStringLiteral("tblPurchase"), QStringLiteral("BillAmount"), kPendingPurchases, first, last);
         const double s = sumOver(sales, from, to), p = sumOver(purchases, from, to);
         const bool profit = s > p;
         const QString word = profit ? QStringLiteral("Profit") : QStringLiteral("Loss");

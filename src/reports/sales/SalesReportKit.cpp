@@ -17,11 +17,14 @@ namespace reports::sales {
 namespace {
 
 // The total row's percentage figures, from the rows above it (row 1 up to the rule before it).
-void percentsOfTotals(ReportTable& t, int totalRow, const std::vector<PercentOfTotals>& percents)
+// leftOut: the rows that are in no total (a copy not yet posted).
+void percentsOfTotals(ReportTable& t, int totalRow, const std::vector<PercentOfTotals>& percents, const std::vector<int>& leftOut = {})
 {
     for (const PercentOfTotals& p : percents) {
         double part = 0, whole = 0;
         for (int r = 1; r < totalRow - 1; ++r) {
+            if (std::binary_search(leftOut.begin(), leftOut.end(), r))
+                continue;
             part += LeadingNumber(t.textView(r, p.part));
             whole += LeadingNumber(t.textView(r, p.whole));
         }
@@ -148,8 +151,10 @@ public:
         showStored(t_, r, g_);
         if (r % 2 == 0 && read_ > 0)
             t_.setStyle(r, 0, read_ - 1, stripe_);
-        if (pending)
+        if (pending) {
             ShowAsPending(t_, r);
+            leftOut_.push_back(r);
+        }
         return handOn(false);
     }
 
@@ -165,7 +170,7 @@ public:
         t_.setText(total, 0, QStringLiteral("Total:"));
         for (size_t j = 0; j < g_.totals.size(); ++j)
             t_.setText(total, g_.totals[j], mdlMain::FormatNumber(sums_[j], formats_[j]));
-        percentsOfTotals(t_, total, g_.percents);
+        percentsOfTotals(t_, total, g_.percents, leftOut_);
         DrawLineOnGrid(t_, t_.addRow(), 0);
         t_.addRow();
     }
@@ -194,6 +199,7 @@ private:
     std::vector<QStringView> texts_;  // the date and figure cells of the row being laid out
     std::vector<QString> dateTexts_;
     CellStyle stripe_;
+    std::vector<int> leftOut_;  // the rows of pending copies, in order
     int pendingAt_ = -1;  // the read column of the bill's number, when the layout names it
     int pageStart_ = 1;
     bool stopped_ = false;
