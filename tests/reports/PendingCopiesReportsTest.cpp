@@ -204,7 +204,8 @@ TEST_P(PendingCopiesReportsTest, RegistersAndDayBooksShowTheCopiesPendingOutOfTh
 // as pending and keeps it out of all its sums (the bills' total, the cash, credit and card sales,
 // the cash balance), the cash balance and a supplier's history leave it out of theirs, the counter
 // takings leave it out, as no counter here took its money, and so do the tax lists summed by
-// buyer or rate and the profit statements summed by group.
+// buyer or rate, the profit statements summed by group and the sales summed by salesman, agent or
+// customer.
 TEST_P(PendingCopiesReportsTest, CashPartyAndTaxStatementsCountNoPendingCopy)
 {
     namespace ra = reports::accounts;
@@ -232,6 +233,14 @@ TEST_P(PendingCopiesReportsTest, CashPartyAndTaxStatementsCountNoPendingCopy)
         {"salesmen's profit", april(an::InlineKind(QLatin1String(an::kProfitSalesMan))), 1, false},
         {"profit by item", april(an::InlineKind(QLatin1String(an::kProfitItems))), 1, false},
         {"sales against purchases", april(QLatin1String(an::kSalesVsPurchaseProfit)), 4, false},
+        // The sales summed by salesman, agent or customer, and by the items each sold.
+        {"salesmen's sales", april(rs::KindOf(QLatin1String(rs::kSalesManSales))), 1, false},
+        {"salesmen's commission", april(rs::KindOf(QLatin1String(rs::kSalesManCommission))), 1, false},
+        {"salesmen's items", april(rs::KindOf(QLatin1String(rs::kSalesManItem))), 1, false},
+        {"agents' sales", april(rs::KindOf(QLatin1String(rs::kAgentSales))), 1, false},
+        {"agents' items", april(rs::KindOf(QLatin1String(rs::kAgentItem))), 1, false},
+        {"top customers", april(rs::KindOf(QLatin1String(rs::kTopCustomer))), 1, false},
+        {"items sold to customers", april(rs::KindOf(QLatin1String(rs::kCustomerItem))), 1, false},
     };
     const auto sums = [&](const reports::ReportTable& t) {
         QStringList out;
@@ -240,6 +249,9 @@ TEST_P(PendingCopiesReportsTest, CashPartyAndTaxStatementsCountNoPendingCopy)
             out += rowsLabelled(t, column, word);
         return out;
     };
+    // The copied sale's day is an agent's.
+    db().exec("INSERT INTO tblAgent (AgentID, AgentCode, AgentName, Area, Commission, blnPOstAccounts) VALUES (900, 'AG', 'AGENCY', '', 0, 0)");
+    db().exec("UPDATE tblSales SET AgentID = 900 WHERE InvDate = ?", {pending::kDay});
     QHash<QString, QStringList> before;
     for (const auto& c : cases)
         before.insert(c.name, sums(run(c.request)));
