@@ -170,6 +170,9 @@ TEST_P(PendingCopiesReportsTest, RegistersAndDayBooksShowTheCopiesPendingOutOfTh
         {"purchase VAT annexure per bill and rate", purchases(rp::kTamilNadu), "purchase"},
         {"bill-wise profit statement", april(an::InlineKind(QLatin1String(an::kProfitBill))), "sale"},
         {"bill-wise profit statement with and without tax", april(an::InlineKind(QLatin1String(an::kProfitBillV2))), "sale"},
+        {"sales by item, bill by bill", sales(rs::kItemWise), "sale"},
+        {"makers' sales by customer, bill by bill", sales(rs::kManufacturerCustomer), "sale"},
+        {"makers' sales by customer, line by line", sales(rs::kManufacturerCustomerItem), "sale"},
     };
     // The annexures by rate list only the lines of items in a category.
     db().exec("INSERT INTO tblCategories (CategoryID, Category) VALUES (?, 'GROCERY')", {sdtest::golden::kGrocery});
@@ -184,7 +187,7 @@ TEST_P(PendingCopiesReportsTest, RegistersAndDayBooksShowTheCopiesPendingOutOfTh
         const reports::ReportTable t = run(c.request);
         const QString number = QLatin1String(c.copy) == u"sale" ? copies.sale.number : copies.purchase.number;
         const QStringList shown = pendingRows(t);
-        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_FALSE(shown.isEmpty());
         for (const QString& s : shown)
             EXPECT_EQ(s.toStdString(), (number + " (pending)").toStdString());
         ASSERT_EQ(before.value(c.name).size(), 1);
@@ -241,6 +244,11 @@ TEST_P(PendingCopiesReportsTest, CashPartyAndTaxStatementsCountNoPendingCopy)
         {"agents' items", april(rs::KindOf(QLatin1String(rs::kAgentItem))), 1, false},
         {"top customers", april(rs::KindOf(QLatin1String(rs::kTopCustomer))), 1, false},
         {"items sold to customers", april(rs::KindOf(QLatin1String(rs::kCustomerItem))), 1, false},
+        // The sales summed by item or maker.
+        {"sales by item", april(rs::KindOf(QLatin1String(rs::kItemSummary))), 1, false},
+        {"sales by item and batch", april(rs::KindOf(QLatin1String(rs::kItemBatch))), 1, false},
+        {"sales by maker", april(rs::KindOf(QLatin1String(rs::kManufacturerSummary))), 1, false},
+        {"sales by maker and item", april(rs::KindOf(QLatin1String(rs::kManufacturerDetail))), 1, false},
     };
     const auto sums = [&](const reports::ReportTable& t) {
         QStringList out;

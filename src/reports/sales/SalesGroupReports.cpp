@@ -2,6 +2,7 @@
 // each), the lists of one manufacturer's sales by customer (per bill, the free quantities, every
 // line) and the price lists.
 #include "reports/engine/GridOps.h"
+#include "reports/engine/PendingCopies.h"
 #include "reports/sales/SalesReportFamilies.h"
 #include "reports/sales/SalesReportKit.h"
 #include "reports/sales/SalesReports.h"
@@ -10,12 +11,14 @@ namespace reports::sales {
 
 namespace {
 
-// Sold lines of bills not cancelled, of the voucher types and the period.
+// Sold lines of bills not cancelled, of the voucher types and the period. A copy not yet posted
+// is in no sum by group (the books hold nothing for it); the lists of bills show it as pending.
 const QString kSold = QStringLiteral(" FROM tblSalesItem si JOIN tblSales s ON si.InvID = s.InvId JOIN tblItemMaster i ON si.ItemId = i.ItemID ");
+enum class Copies { Left, Listed };
 
-QString soldWhere(const ReportRequest& r, sd::Params& p, const QString& more = {})
+QString soldWhere(const ReportRequest& r, sd::Params& p, const QString& more = {}, Copies copies = Copies::Left)
 {
-    QString s = QStringLiteral("WHERE s.cancelled = 0") + more + QStringLiteral(" AND ") +
+    QString s = (copies == Copies::Left ? QStringLiteral("WHERE ") + CountedSales() : QStringLiteral("WHERE s.cancelled = 0")) + more + QStringLiteral(" AND ") +
                 r.vchTypes.condition(QStringLiteral("s.VchType"), p) + QStringLiteral("s.InvDate BETWEEN ? AND ?");
     p << r.from << r.to;
     return s;
@@ -59,7 +62,7 @@ ReportQuery categorySummaryPaperQuery(const ReportRequest& r)
     c.sql = QStringLiteral("SELECT 'OpenHistory' AS \"OpenType\", i.ItemID AS \"ItemID\", 'Sales' AS \"vchtype\", s.cancelled AS \"cancelled\", "
                            "i.ItemCode AS \"ItemCode\", i.ItemName AS \"ItemName\", SUM(si.Qty) AS \"Qty\", AVG(si.Rate) AS \"Rate\", "
                            "SUM(si.Amount + si.TaxAmount) AS \"Amount\", i.CategoryID AS \"CategoryID\"") +
-            kSold + QStringLiteral("WHERE s.cancelled = 0 AND s.InvDate BETWEEN ? AND ? GROUP BY i.ItemID, i.ItemCode, i.ItemName, "
+            kSold + QStringLiteral("WHERE ") + CountedSales() + QStringLiteral(" AND s.InvDate BETWEEN ? AND ? GROUP BY i.ItemID, i.ItemCode, i.ItemName, "
                                    "i.CategoryID, s.InvDate, s.cancelled ORDER BY i.ItemCode, s.InvDate");
     c.params << r.from << r.to;
     q.child = c;
@@ -149,27 +152,29 @@ ReportTable makerLists(sd::Db& db, const ReportRequest& r)
     if (IsKind(r, kManufacturerCustomer)) {
         q.sql = QStringLiteral("SELECT 'OpenTrans' AS \"opentype\", s.InvId AS \"InvID\", s.VchType AS \"Vchtype\", "
                                "ROW_NUMBER() OVER (ORDER BY s.SortNumber, s.InvId, ") + kMaker +
-                QStringLiteral(") AS \"SrNo\", s.InvNo AS \"InvNo\", s.InvDate AS \"InvDate\", s.Party AS \"Party\", SUM(si.iNetAmt) AS \"Amount\", "
+                QStringLiteral(") AS \"SrNo\", ") + kPendingSales.number(QStringLiteral("s")) + QStringLiteral(" AS \"InvNo\", s.InvDate AS \"InvDate\", s.Party AS \"Party\", SUM(si.iNetAmt) AS \"Amount\", "
                                "SUM(si.Qty) AS \"Qty\", SUM(si.Free) AS \"Free\"") +
-                kSold + soldWhere(r, q.params, makerFilter(r, q.params)) +
+                kSold + soldWhere(r, q.params, makerFilter(r, q.params), Copies::Listed) +
                 QStringLiteral(" GROUP BY s.Party, s.InvDate, s.InvNo, s.InvId, ") + kMaker +
-                QStringLiteral(", s.VchType, s.SortNumber ORDER BY s.InvDate, s.SortNumber, s.InvNo, s.Party, s.InvId, ") + kMaker;
+                QStringLiteral(", s.VchType, s.SortNumber, s.WRate ORDER BY s.InvDate, s.SortNumber, s.InvNo, s.Party, s.InvId, ") + kMaker;
         // The rows as the query gives them, without the filler's spare column.
         l.widths = {0, 0, 0, 0.1, 0.1, 0.1, 0.2, 0.1, 0.1};
         l.dates = QStringLiteral("5");
         l.totals = {7, 8, 9};
+        l.pendingNumber = QStringLiteral("InvNo");
         return LaidOut(ReadQuery(db, q, true), r, title, l);
     }
     const bool freeOnly = IsKind(r, kManufacturerFree);
     q.sql = QStringLiteral("SELECT 'OpenHistory' AS \"opentype\", i.ItemID AS \"ItemID\", 0 AS \"vchtype\", s.Party AS \"Party\", "
-                           "s.InvDate AS \"InvDate\", s.InvNo AS \"InvNo\", i.ItemName AS \"ItemName\", i.ItemCode AS \"ItemCode\", "
-                           "si.Qty AS \"Qty\", si.Free AS \"Free\", si.Discount AS \"Discount\", si.ItemDiscount AS \"ItemDiscount\", "
+                           "s.InvDate AS \"InvDate\", ") + kPendingSales.number(QStringLiteral("s")) +
+            QStringLiteral(" AS \"InvNo\", i.ItemName AS \"ItemName\", i.ItemCode AS \"ItemCode\", si.Qty AS \"Qty\", si.Free AS \"Free\", si.Discount AS \"Discount\", si.ItemDiscount AS \"ItemDiscount\", "
                            "si.iNetAmt AS \"iNetAmt\"") +
-            kSold + soldWhere(r, q.params, (freeOnly ? QStringLiteral(" AND si.Free > 0") : QString()) + makerFilter(r, q.params)) +
+            kSold + soldWhere(r, q.params, (freeOnly ? QStringLiteral(" AND si.Free > 0") : QString()) + makerFilter(r, q.params), Copies::Listed) +
             QStringLiteral(" ORDER BY s.Party, s.InvDate, s.InvNo, i.ItemCode, s.InvId, si.SlNo");
     l.widths = {0, 0, 0, 0.2, 0.1, 0.1, 0.1, 0.2, 0.05, 0.05, 0.05, 0.05, 0.05, 0};
     l.totals = Columns(8, 12);
     l.dates = QStringLiteral("4");
+    l.pendingNumber = QStringLiteral("InvNo");
     ReportTable t = LaidOut(db, q, r, title, l);
     // A party, date, bill or item repeated on the next line shows once.
     t.mergeCells = 1;

@@ -1,5 +1,6 @@
 // Sales by item: the lines bill by bill, the sold lines with their batch codes (and the printed
 // batch statement from the stock movements), and the item totals of the period.
+#include "reports/engine/PendingCopies.h"
 #include "reports/sales/SalesReportKit.h"
 #include "reports/sales/SalesReports.h"
 
@@ -11,9 +12,10 @@ ReportQuery itemWiseQuery(const ReportRequest& r)
 {
     ReportQuery q;
     q.sql = QStringLiteral(
-        "SELECT 'OpenTrans' AS \"opentype\", s.InvID AS \"invid\", s.VchType AS \"vchtype\", s.InvDate AS \"InvDate\", s.InvNo AS \"InvNo\", "
-        "s.Party AS \"Party\", i.ItemName AS \"ItemName\", i.ItemCode AS \"Itemcode\", SUM(si.Qty) AS \"Qty\", si.Rate AS \"Rate\", "
-        "SUM(si.Qty * si.Rate) AS \"ItemAmount\", SUM(si.ItemDiscount) AS \"ItemDiscount\", SUM(si.Amount) AS \"Amount\", "
+        "SELECT 'OpenTrans' AS \"opentype\", s.InvID AS \"invid\", s.VchType AS \"vchtype\", s.InvDate AS \"InvDate\", ") +
+        kPendingSales.number(QStringLiteral("s")) + QStringLiteral(
+        " AS \"InvNo\", s.Party AS \"Party\", i.ItemName AS \"ItemName\", i.ItemCode AS \"Itemcode\", SUM(si.Qty) AS \"Qty\", "
+        "si.Rate AS \"Rate\", SUM(si.Qty * si.Rate) AS \"ItemAmount\", SUM(si.ItemDiscount) AS \"ItemDiscount\", SUM(si.Amount) AS \"Amount\", "
         "SUM(si.iTaxableAmount) AS \"iTaxableAmount\", SUM(si.TaxAmount) AS \"TaxAmount\", SUM(si.INetAmt) AS \"INetAmt\" "
         "FROM tblSales s JOIN tblSalesItem si ON s.InvId = si.InvID JOIN tblItemMaster i ON i.ItemID = si.ItemId "
         "WHERE s.cancelled = 0 AND ");
@@ -39,6 +41,7 @@ ReportTable itemWise(sd::Db& db, const ReportRequest& r, const RowsArrived& onRo
     g.widths = Widths({0, 0, 0}, 3, 15, {0});
     g.totals = Columns(8, 15);
     g.dates = QStringLiteral("3");
+    g.pendingNumber = QStringLiteral("InvNo");
     return LaidOut(db, itemWiseQuery(r), r, itemWiseTitle(r), g, onRows);
 }
 
@@ -51,7 +54,7 @@ ReportTable itemBatch(sd::Db& db, const ReportRequest& r, const RowsArrived& onR
                            "i.ItemName AS \"ItemName\", si.BatchCode AS \"BatchCode\", si.Qty AS \"Qty\", si.Rate AS \"Rate\", si.Prate AS \"Prate\", "
                            "si.SRateTaxExclusive AS \"SRateTaxExclusive\", si.Amount AS \"amount\", si.ItemDiscount AS \"ItemDiscount\", "
                            "si.Discount AS \"Discount\", si.iNetAmt AS \"iNetAmt\" FROM tblSales s JOIN tblSalesItem si ON s.InvId = si.InvID "
-                           "JOIN tblItemMaster i ON si.ItemId = i.ItemID WHERE s.cancelled = 0 AND ") +
+                           "JOIN tblItemMaster i ON si.ItemId = i.ItemID WHERE ") + CountedSales() + QStringLiteral(" AND ") +
             r.vchTypes.condition(QStringLiteral("s.VchType"), q.params) + QStringLiteral("s.InvDate BETWEEN ? AND ?");
     q.params << r.from << r.to;
     q.sql += TextFilter(r, kOptManufacturer, QStringLiteral("i.Manufacturer"), q.params) +
@@ -69,7 +72,7 @@ ReportQuery summaryQuery(const ReportRequest& r)
                            "i.ItemCode AS \"ItemCode\", SUM(si.Qty) AS \"Qty\", SUM(si.Free) AS \"Free\", AVG(si.Rate) AS \"Rate\", "
                            "AVG(si.TaxPer) AS \"TaxPer\", SUM(si.TaxAmount) AS \"Tax\", SUM(si.Amount + si.TaxAmount) AS \"Amount\" "
                            "FROM tblSalesItem si JOIN tblSales s ON s.InvID = si.InvID JOIN tblItemMaster i ON si.ItemId = i.ItemID "
-                           "WHERE s.cancelled = 0 AND ") +
+                           "WHERE ") + CountedSales() + QStringLiteral(" AND ") +
             r.vchTypes.condition(QStringLiteral("s.VchType"), q.params) + QStringLiteral("s.InvDate BETWEEN ? AND ?");
     q.params << r.from << r.to;
     // A customer named in the box but never picked is ledger 0: nobody's bills.

@@ -2,7 +2,6 @@
 // sales with their balance, and the sales of each salesman and agent, with the salesmen's
 // commission and the items each sold.
 #include "reports/accounts/LedgerTotals.h"
-#include "reports/engine/PendingCopies.h"
 #include "reports/sales/SalesReportFamilies.h"
 #include "reports/sales/SalesReportKit.h"
 #include "reports/sales/SalesReports.h"
@@ -13,17 +12,13 @@ namespace reports::sales {
 
 namespace {
 
-// The bills these sums count: not cancelled, and no copy not yet posted (the books hold nothing
-// for it).
-const QString kCounted = QStringLiteral("s.cancelled = 0 AND ") + kPendingSales.posted(QStringLiteral("s"));
-
 ReportQuery customerItemQuery(const ReportRequest& r)
 {
     ReportQuery q;
     q.sql = QStringLiteral("SELECT 'OpenHistory' AS \"opentype\", i.ItemID AS \"id\", 'Sales' AS \"vchtype\", s.InvDate AS \"Stockdate\", "
                            "i.ItemName AS \"Supplier\", i.ItemCode AS \"ItemCode\", SUM(si.Qty) AS \"VchNo\", AVG(si.Rate) AS \"InvNo\", "
                            "AVG(si.TaxPer) AS \"Qty\", SUM(si.TaxAmount) AS \"Rate\", SUM(si.Amount) AS \"amount\" FROM tblSalesItem si "
-                           "JOIN tblSales s ON s.InvId = si.InvID JOIN tblItemMaster i ON i.ItemID = si.ItemId WHERE ") + kCounted;
+                           "JOIN tblSales s ON s.InvId = si.InvID JOIN tblItemMaster i ON i.ItemID = si.ItemId WHERE ") + CountedSales();
     // One statement per bound part: the values go in the order the text names them.
     q.sql += TextFilter(r, kOptTaxMode, QStringLiteral("s.TaxType"), q.params) + QStringLiteral(" AND ");
     q.sql += r.vchTypes.condition(QStringLiteral("s.VchType"), q.params) + QStringLiteral("s.InvDate BETWEEN ? AND ?");
@@ -54,7 +49,7 @@ ReportQuery topCustomerQuery(const ReportRequest& r)
                            "MAX(s.InvDate) AS \"InvDate\", COALESCE(l.LAliasName, '') || ' ' || COALESCE(l.Address, '') AS \"Supplier\", "
                            "l.LName AS \"SupplierName\", l.Fax AS \"Fax\", 0 AS \"Stockdate\", 0 AS \"VchNo\", SUM(s.BillAmt) AS \"InvoiceNo\", "
                            "0 AS \"Amount\", 0 AS \"Amount\" FROM tblSales s JOIN tblLedger l ON s.LedgerId = l.LID WHERE ") +
-            kCounted + QStringLiteral(" AND ") +
+            CountedSales() + QStringLiteral(" AND ") +
             r.vchTypes.condition(QStringLiteral("s.VchType"), q.params) +
             QStringLiteral("s.InvDate BETWEEN ? AND ? GROUP BY s.LedgerID, l.LAliasName, l.Address, l.Fax, l.LName "
                            "ORDER BY SUM(s.BillAmt) DESC, s.LedgerID");
@@ -96,7 +91,7 @@ ReportQuery salesManQuery(const ReportRequest& r)
     ReportQuery q;
     q.sql = QStringLiteral("SELECT 'OpenSalesManItem' AS \"opentype\", ") + kSalesMan +
             QStringLiteral(" AS \"Itemname\", '' AS \"vchtype\", SUM(s.BillAmt) AS \"Amount\", NULL AS \"VchDAte\", NULL AS \"VchNo\", "
-                           "NULL AS \"cess\", NULL AS \"ServiceTax\" FROM tblSales s WHERE ") + kCounted + QStringLiteral(" AND ") +
+                           "NULL AS \"cess\", NULL AS \"ServiceTax\" FROM tblSales s WHERE ") + CountedSales() + QStringLiteral(" AND ") +
             r.vchTypes.condition(QStringLiteral("s.VchType"), q.params) + QStringLiteral("s.InvDate BETWEEN ? AND ? GROUP BY ") + kSalesMan +
             QStringLiteral(" ORDER BY 2");
     q.params << r.from << r.to;
@@ -109,7 +104,7 @@ ReportQuery agentQuery(const ReportRequest& r)
     q.sql = QStringLiteral("SELECT 'OpenAgentItem' AS \"opentype\", s.AgentID AS \"Itemname\", '' AS \"vchtype\", a.AgentCode AS \"AgentCode\", "
                            "SUM(s.BillAmt) AS \"Amount\", COUNT(s.BillAmt) AS \"VchDAte\", NULL AS \"VchNo\", NULL AS \"cess\", "
                            "NULL AS \"ServiceTax\" FROM tblSales s JOIN tblAgent a ON s.AgentID = a.AgentID WHERE ") +
-            kCounted + QStringLiteral(" AND ") +
+            CountedSales() + QStringLiteral(" AND ") +
             r.vchTypes.condition(QStringLiteral("s.VchType"), q.params) +
             QStringLiteral("s.InvDate BETWEEN ? AND ? GROUP BY s.AgentID, a.AgentCode ORDER BY s.AgentID, a.AgentCode");
     q.params << r.from << r.to;
@@ -142,7 +137,7 @@ ReportTable commission(sd::Db& db, const ReportRequest& r)
     q.sql = QStringLiteral("SELECT 'OpenSalesManItem' AS \"opentype\", COALESCE(s.SalesMan, '') AS \"Itemname\", '' AS \"vchtype\", SUM(s.BillAmt) AS \"Amount\", "
                            "e.TargetAmount AS \"TargetAmount\", e.CommissionPer AS \"CommissionPer\", CASE WHEN SUM(s.BillAmt) > e.TargetAmount "
                            "THEN SUM(s.BillAmt) * e.CommissionPer / 100 ELSE 0 END AS \"Commission\" FROM tblSales s "
-                           "JOIN tblEmployeeMaster e ON s.SalesManID = e.EmpID WHERE ") + kCounted + QStringLiteral(" AND ") +
+                           "JOIN tblEmployeeMaster e ON s.SalesManID = e.EmpID WHERE ") + CountedSales() + QStringLiteral(" AND ") +
             r.vchTypes.condition(QStringLiteral("s.VchType"), q.params) +
             QStringLiteral("s.InvDate BETWEEN ? AND ? GROUP BY COALESCE(s.SalesMan, ''), e.TargetAmount, e.CommissionPer ORDER BY 2");
     q.params << r.from << r.to;
@@ -173,7 +168,7 @@ ReportQuery itemsQuery(const ReportRequest& r, bool agent)
     const QString lineJoins = agent ? QStringLiteral(" CROSS JOIN tblAgent a") : QString();
     ReportQuery q;
     q.sql = QStringLiteral("SELECT ") + who + QStringLiteral(" AS \"SalesMan\", SUM(s.BillAmt) AS \"Amount\", NULL AS \"QTY\" FROM tblSales s") +
-            join + QStringLiteral(" WHERE ") + kCounted + QStringLiteral(" AND ") + r.vchTypes.condition(QStringLiteral("s.VchType"), q.params) +
+            join + QStringLiteral(" WHERE ") + CountedSales() + QStringLiteral(" AND ") + r.vchTypes.condition(QStringLiteral("s.VchType"), q.params) +
             QStringLiteral("s.InvDate BETWEEN ? AND ?");
     q.params << r.from << r.to;
     q.sql += agent ? IdFilter(r, kOptAgentID, QStringLiteral("s.AgentID"), q.params)
@@ -189,7 +184,7 @@ ReportQuery itemsQuery(const ReportRequest& r, bool agent)
             amount + QStringLiteral(" / CASE SUM(si.Qty) WHEN 0 THEN 1 ELSE SUM(si.Qty) END AS \"Rate\", ") + amount +
             QStringLiteral(" AS \"Amount\" FROM tblSales s CROSS JOIN tblSalesItem si CROSS JOIN tblItemMaster i") + lineJoins +
             QStringLiteral(" WHERE si.InvID = s.InvId AND i.ItemID = si.ItemID") + (agent ? QStringLiteral(" AND a.AgentID = s.AgentID") : QString()) +
-            QStringLiteral(" AND ") + kCounted + QStringLiteral(" AND ") + r.vchTypes.condition(QStringLiteral("s.VchType"), c.params) +
+            QStringLiteral(" AND ") + CountedSales() + QStringLiteral(" AND ") + r.vchTypes.condition(QStringLiteral("s.VchType"), c.params) +
             QStringLiteral("s.InvDate BETWEEN ? AND ? GROUP BY s.InvDate, i.ItemID, i.ItemName, i.ItemCode, ") + who +
             QStringLiteral(" ORDER BY s.InvDate, i.ItemName");
     c.params << r.from << r.to;

@@ -244,6 +244,8 @@ ReportTable LaidOut(const std::function<void(const QueryRows&)>& read, bool band
     return t;
 }
 
+QString CountedSales() { return QStringLiteral("s.cancelled = 0 AND ") + kPendingSales.posted(QStringLiteral("s")); }
+
 ReportTable LaidOut(sd::Db& db, const ReportQuery& q, const ReportRequest& r, const QString& title, const GridLayout& layout)
 {
     return LaidOut(db, q, r, title, layout, {});
@@ -256,6 +258,20 @@ ReportTable LaidOut(ReportTable t, const ReportRequest& r, const QString& title,
     FillStyletoFlexGrid(t);
     for (const auto& [from, to] : layout.moves)
         t.moveColumn(from, to);
+    // A pending copy's row stands in its own look and out of the totals, as on a grid laid out
+    // while it is read.
+    int numberColumn = -1;
+    std::vector<int> leftOut;
+    for (int c = 0; c < t.columnCount() && !layout.pendingNumber.isEmpty(); ++c)
+        if (t.caption(c).compare(layout.pendingNumber, Qt::CaseInsensitive) == 0) {
+            numberColumn = c;
+            break;
+        }
+    for (int r = 1; numberColumn >= 0 && r < t.rowCount(); ++r)
+        if (IsPendingNumber(t.textView(r, numberColumn))) {
+            ShowAsPending(t, r);
+            leftOut.push_back(r);
+        }
     if (t.columnCount() < static_cast<int>(layout.widths.size()))
         t.setColumnCount(static_cast<int>(layout.widths.size()));
     if (!layout.format.isEmpty())
@@ -267,8 +283,8 @@ ReportTable LaidOut(ReportTable t, const ReportRequest& r, const QString& title,
         FormatDateinGrid(t, 1, layout.dates);
     // An empty report keeps its heading alone: the display says there is nothing to show.
     if (!layout.totals.empty() && t.rowCount() > 1) {
-        SumupCols(t, 1, layout.totals);
-        percentsOfTotals(t, t.rowCount() - 3, layout.percents);
+        SumupColsPosted(t, 1, layout.totals, numberColumn);
+        percentsOfTotals(t, t.rowCount() - 3, layout.percents, leftOut);
     }
     return t;
 }

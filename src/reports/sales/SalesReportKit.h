@@ -48,6 +48,10 @@ struct GridLayout {
 QString CardDetailsShown(QStringView stored);
 QString CouponsShown(QStringView stored);
 
+// The condition on a bill (alias s) that a sum over the sales counts: not cancelled, and no copy
+// from the paired company not yet posted, as the books hold nothing for it.
+QString CountedSales();
+
 // The query's rows under the title and the request's kind, laid out; with onRows the rows are
 // laid out as they are read and handed on page by page, the totals coming with the whole table.
 ReportTable LaidOut(sd::Db& db, const ReportQuery& q, const ReportRequest& r, const QString& title, const GridLayout& layout,
