@@ -135,6 +135,11 @@ TEST_P(PendingCopiesReportsTest, RegistersAndDayBooksShowTheCopiesPendingOutOfTh
                      {{QLatin1String(reports::accounts::kOptRowDate), QDate(2026, 4, 30)}, {QLatin1String(reports::accounts::kOptCaption), kind}},
                      std::move(ids));
     };
+    // An item of the purchase that is copied.
+    const qint64 bought = db().scalar("SELECT MIN(pi.ItemId) FROM tblPurchaseItem pi JOIN tblPurchase p ON p.InvId = pi.InvID "
+                                      "WHERE p.MOP = 'CASH' AND p.InvDate = ?",
+                                      {pending::kPurchaseDay})
+                              .toLongLong();
     const struct {
         const char* name;
         reports::ReportRequest request;
@@ -173,6 +178,7 @@ TEST_P(PendingCopiesReportsTest, RegistersAndDayBooksShowTheCopiesPendingOutOfTh
         {"sales by item, bill by bill", sales(rs::kItemWise), "sale"},
         {"makers' sales by customer, bill by bill", sales(rs::kManufacturerCustomer), "sale"},
         {"makers' sales by customer, line by line", sales(rs::kManufacturerCustomerItem), "sale"},
+        {"purchases of an item, bill by bill", purchases(rp::kItemWise, {}, {bought}), "purchase"},
     };
     // The annexures by rate list only the lines of items in a category.
     db().exec("INSERT INTO tblCategories (CategoryID, Category) VALUES (?, 'GROCERY')", {sdtest::golden::kGrocery});
@@ -207,8 +213,8 @@ TEST_P(PendingCopiesReportsTest, RegistersAndDayBooksShowTheCopiesPendingOutOfTh
 // as pending and keeps it out of all its sums (the bills' total, the cash, credit and card sales,
 // the cash balance), the cash balance and a supplier's history leave it out of theirs, the counter
 // takings leave it out, as no counter here took its money, and so do the tax lists summed by
-// buyer or rate, the profit statements summed by group and the sales summed by salesman, agent or
-// customer.
+// buyer or rate, the profit statements summed by group, the sales summed by salesman, agent or
+// customer, and the sales and purchases summed by item or maker.
 TEST_P(PendingCopiesReportsTest, CashPartyAndTaxStatementsCountNoPendingCopy)
 {
     namespace ra = reports::accounts;
@@ -249,6 +255,10 @@ TEST_P(PendingCopiesReportsTest, CashPartyAndTaxStatementsCountNoPendingCopy)
         {"sales by item and batch", april(rs::KindOf(QLatin1String(rs::kItemBatch))), 1, false},
         {"sales by maker", april(rs::KindOf(QLatin1String(rs::kManufacturerSummary))), 1, false},
         {"sales by maker and item", april(rs::KindOf(QLatin1String(rs::kManufacturerDetail))), 1, false},
+        {"purchase lines", april(rp::KindOf(QLatin1String(rp::kCategoryWise))), 1, false},
+        {"purchases by maker", april(rp::KindOf(QLatin1String(rp::kMakerSummary))), 1, false},
+        {"purchases by maker and item", april(rp::KindOf(QLatin1String(rp::kMakerDetail))), 1, false},
+        {"purchases by item and batch", april(rp::KindOf(QLatin1String(rp::kItemBatch))), 1, false},
     };
     const auto sums = [&](const reports::ReportTable& t) {
         QStringList out;

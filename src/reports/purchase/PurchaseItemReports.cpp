@@ -2,6 +2,7 @@
 // their items), the lines of one item, the lines with their batch codes (and the printed batch
 // statement from the stock movements), and the items bought with their stock before and after.
 #include "core/reports/BandedReport.h"
+#include "reports/engine/PendingCopies.h"
 #include "reports/engine/banded/BandedReports.h"
 #include "reports/purchase/PurchaseReportKit.h"
 
@@ -11,6 +12,9 @@ namespace {
 
 const QString kItemLines = QStringLiteral(
     " FROM tblPurchase p JOIN tblPurchaseItem pi ON p.InvId = pi.InvID JOIN tblItemMaster i ON pi.ItemId = i.ItemID");
+// The lines a sum by item or group counts: none of a copy not yet posted, as the books hold
+// nothing for it (the lines of one item list it as pending).
+const QString kPostedItemLines = kPendingPurchases.posted(QStringLiteral("p")) + QStringLiteral(" AND ");
 
 // "FROM <from> TO <to>" of the capitalised titles.
 QString fromTo(const ReportRequest& r) { return QStringLiteral("\nFROM ") + sales::Dated(r.from) + QStringLiteral(" TO ") + sales::Dated(r.to); }
@@ -19,7 +23,7 @@ QString fromTo(const ReportRequest& r) { return QStringLiteral("\nFROM ") + sale
 ReportQuery categoryLines(const ReportRequest& r, const QString& select)
 {
     ReportQuery q;
-    q.sql = QStringLiteral("SELECT ") + select + kItemLines + QStringLiteral(" WHERE ") + VoucherTypes(r, q.params);
+    q.sql = QStringLiteral("SELECT ") + select + kItemLines + QStringLiteral(" WHERE ") + kPostedItemLines + VoucherTypes(r, q.params);
     const qint64 category = sales::Id(r, kOptCategoryID);
     if (category != 0) {
         q.sql += QStringLiteral("i.CategoryID = ? AND ");
@@ -49,7 +53,8 @@ QString groupOf(bool maker) { return maker ? QStringLiteral("COALESCE(i.Manufact
 
 QString groupLines(bool maker)
 {
-    return kItemLines + (maker ? QString() : QStringLiteral(" JOIN tblCategories c ON c.CategoryID = i.CategoryID")) + QStringLiteral(" WHERE ");
+    return kItemLines + (maker ? QString() : QStringLiteral(" JOIN tblCategories c ON c.CategoryID = i.CategoryID")) + QStringLiteral(" WHERE ") +
+           kPostedItemLines;
 }
 
 ReportTable summary(sd::Db& db, const ReportRequest& r, bool maker)
@@ -85,7 +90,7 @@ ReportQuery groupStatement(const ReportRequest& r, bool maker, bool grid)
     c.sql = QStringLiteral("SELECT ") +
             (grid ? QStringLiteral("'OpenHistory' AS \"opentype\", i.ItemID AS \"itemid\", 'Purchase' AS \"vchtype\", ") : QString()) +
             QStringLiteral("i.ItemCode AS \"ItemCode\", i.ItemName AS \"ItemName\", ") + kMeasures + QStringLiteral(", ") + group +
-            QStringLiteral(" AS \"CategoryID\"") + kItemLines + QStringLiteral(" WHERE ") + TypesAndPeriod(r, c.params) + QStringLiteral(" GROUP BY ") + (grid ? QStringLiteral("i.ItemID, ") : QString()) +
+            QStringLiteral(" AS \"CategoryID\"") + kItemLines + QStringLiteral(" WHERE ") + kPostedItemLines + TypesAndPeriod(r, c.params) + QStringLiteral(" GROUP BY ") + (grid ? QStringLiteral("i.ItemID, ") : QString()) +
             QStringLiteral("i.ItemCode, i.ItemName, ") + (maker ? QStringLiteral("i.Manufacturer") : group) +
             QStringLiteral(" ORDER BY i.ItemName, i.ItemCode");
     c.parentColumns = {QStringLiteral("CategoryID")};
@@ -110,18 +115,18 @@ ReportQuery itemWiseQuery(const ReportRequest& r)
 {
     ReportQuery q;
     q.sql = QStringLiteral("SELECT 'OpenTrans' AS \"opentype\", p.InvId AS \"invid\", p.VchType AS \"vchtype\", %1 AS \"StockDate\", "
-                           "p.InvDate AS \"InvDate\", p.InvNo AS \"InvNo\", l.LAliasName AS \"Supplier\", i.ItemName AS \"ItemName\", "
+                           "p.InvDate AS \"InvDate\", %3 AS \"InvNo\", l.LAliasName AS \"Supplier\", i.ItemName AS \"ItemName\", "
                            "i.ItemCode AS \"Itemcode\", SUM(pi.Qty) AS \"Qty\", AVG(pi.Prate) AS \"Rate\", p.Discount AS \"Discount\", "
                            "pi.ItemDiscount AS \"ItemDiscount\", p.Accounts AS \"Accounts\", pi.NetAmount AS \"NetAmount\", "
                            "p.GrossAmount AS \"GrossAmount\", %2 AS \"OtherExpense\", p.CashDiscount AS \"CashDiscount\", "
                            "p.RoundOff AS \"RoundOff\", p.BillAmount AS \"Amount\", p.InvNo AS \"VchNo\"")
-                .arg(DateColumn(r), QLatin1String(kOtherExpense)) +
+                .arg(DateColumn(r), QLatin1String(kOtherExpense), kPendingPurchases.number(QStringLiteral("p"))) +
             kItemLines + QStringLiteral(" JOIN tblLedger l ON p.LedgerId = l.LID WHERE pi.ItemId = ? AND ");
     q.params << r.ids.value(0);
     q.sql += TypesAndPeriod(r, q.params) +
              QStringLiteral(" GROUP BY p.InvId, p.VchType, p.InvNo, p.StockDate, p.InvDate, l.LAliasName, i.ItemName, i.ItemCode, pi.Prate, "
                             "p.Discount, pi.ItemDiscount, p.Accounts, pi.NetAmount, p.GrossAmount, p.OtherExpense, p.EntryTax, "
-                            "p.CashDiscount, p.RoundOff, p.BillAmount ORDER BY p.InvDate, p.InvNo, i.ItemName, i.ItemCode, p.InvId, pi.Prate");
+                            "p.CashDiscount, p.RoundOff, p.BillAmount, p.VatClass ORDER BY p.InvDate, p.InvNo, i.ItemName, i.ItemCode, p.InvId, pi.Prate");
     return q;
 }
 
@@ -139,6 +144,7 @@ ReportTable itemWise(sd::Db& db, const ReportRequest& r, const RowsArrived& onRo
     g.widths = Widths({0, 0, 0, 0, 0.1, 0.1, 0.2, 0.2, 0.2}, 9, 19, {0, 0});
     g.totals = Columns(9, 19);
     g.dates = QStringLiteral("3,4");
+    g.pendingNumber = QStringLiteral("InvNo");
     return LaidOut(db, itemWiseQuery(r), r, itemWiseTitle(r), g, onRows);
 }
 
@@ -152,7 +158,7 @@ ReportTable itemBatch(sd::Db& db, const ReportRequest& r, const RowsArrived& onR
                            "i.ItemName AS \"ItemName\", pi.BatchCode AS \"BatchCode\", pi.Qty AS \"Qty\", pi.Prate AS \"PRate\", "
                            "pi.Prate AS \"Prate\", pi.CostRate AS \"SRateTaxExclusive\", pi.Amount AS \"amount\", "
                            "pi.ItemDiscount AS \"ItemDiscount\", pi.Discount AS \"Discount\", pi.NetAmount AS \"iNetAmt\"") +
-            kItemLines + QStringLiteral(" WHERE ") + VoucherTypes(r, q.params);
+            kItemLines + QStringLiteral(" WHERE ") + kPostedItemLines + VoucherTypes(r, q.params);
     q.sql += TextFilter(r, sales::kOptManufacturer, QStringLiteral("i.Manufacturer"), q.params).mid(5);
     if (!Text(r, sales::kOptManufacturer).isEmpty())
         q.sql += QStringLiteral(" AND ");
@@ -174,7 +180,7 @@ ReportTable itemList(sd::Db& db, const ReportRequest& r, const RowsArrived& onRo
                            "i.ItemCode AS \"ItemCode\", i.ItemName AS \"ItemName\", pi.Qty AS \"Qty\", %2 - pi.Qty AS \"PrevQty\", "
                            "%2 AS \"TotalQty\", pi.Srate AS \"Srate\", pi.MRP AS \"MRP\"")
                 .arg(DateColumn(r), onHand) +
-            kItemLines + QStringLiteral(" WHERE p.VchType IN ('Purchase', 'Local Purchase', 'LocalPurchase') AND ") + DateBetween(r, q.params) +
+            kItemLines + QStringLiteral(" WHERE ") + kPostedItemLines + QStringLiteral("p.VchType IN ('Purchase', 'Local Purchase', 'LocalPurchase') AND ") + DateBetween(r, q.params) +
             QStringLiteral(" ORDER BY ") + DateColumn(r) + QStringLiteral(", i.ItemCode, p.InvId, pi.SLNO");
     GridLayout g;
     g.format = QStringLiteral("Opentype|itemid|vchtype|<Date|<ItemCode |<ItemCode    |>Qty |>PrevQty|>TotalQty|>Srate|>MRP");
