@@ -21,6 +21,8 @@
 #include "reports/statements/PartyStatements.h"
 #include "reports/statements/Statements.h"
 #include "support/TestEnv.h"
+#include "vat/engine/ReturnBooks.h"
+#include "vat/engine/VatReturn.h"
 
 #include <QRegularExpression>
 
@@ -293,13 +295,26 @@ TEST_P(PendingCopiesReportsTest, CashPartyAndTaxStatementsCountNoPendingCopy)
     }
 }
 
-// The tax computations: the monthly tax summary and the VAT computation change in no figure, the
-// VAT statement lists the copy as pending and changes in no other row (its totals among them).
+// The tax computations: the monthly tax summary, the VAT computation, the tax splits by day and
+// the parties' tax totals change in no figure (nor the splits in the day's first and last bill numbers), the VAT statement
+// lists the copy as pending and changes in no other row (its totals among them).
 TEST_P(PendingCopiesReportsTest, TaxComputationsCountNoPendingCopy)
 {
     namespace st = reports::statements;
-    const reports::ReportRequest requests[] = {april(QLatin1String(st::kTaxSummary)), april(QLatin1String(st::kVatComputation)),
-                                               april(QLatin1String(st::kVatStatement))};
+    const struct {
+        reports::ReportRequest request;
+        bool listsTheCopy;
+    } cases[] = {
+        {april(QLatin1String(st::kTaxSummary)), false},
+        {april(QLatin1String(st::kVatComputation)), false},
+        {april(QLatin1String(st::kVatStatement)), true},
+        {april(QLatin1String(st::kTaxSplitSales)), false},
+        {april(QLatin1String(st::kTaxSplitPurchase)), false},
+        {april(QLatin1String(st::kTaxSplitCategorySales)), false},
+        {april(QLatin1String(st::kTaxSplitCategoryPurchase)), false},
+        {april(QLatin1String(st::kCustomerTaxSales), {{QLatin1String(st::kOptSummary), true}}), false},
+        {april(QLatin1String(st::kCustomerTaxPurchase), {{QLatin1String(st::kOptSummary), true}}), false},
+    };
     // Every row but those of a pending copy.
     const auto others = [](const reports::ReportTable& t) {
         QStringList out;
@@ -309,24 +324,38 @@ TEST_P(PendingCopiesReportsTest, TaxComputationsCountNoPendingCopy)
         return out;
     };
     QList<QStringList> before;
-    for (const auto& r : requests)
-        before << others(run(r));
+    for (const auto& c : cases)
+        before << others(run(c.request));
 
     const pending::Copies copies = pending::CopyBills(db());
-    for (int i = 0; i < 3; ++i) {
-        SCOPED_TRACE(requests[i].kind.toStdString());
-        const reports::ReportTable t = run(requests[i]);
-        EXPECT_EQ(Lines(pendingRows(t)), i == 2 ? (copies.sale.number + " (pending)").toStdString() : std::string());
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        SCOPED_TRACE(cases[i].request.kind.toStdString());
+        const reports::ReportTable t = run(cases[i].request);
+        EXPECT_EQ(Lines(pendingRows(t)), cases[i].listsTheCopy ? (copies.sale.number + " (pending)").toStdString() : std::string());
         EXPECT_EQ(Lines(others(t)), Lines(before[i]));
     }
 
     pending::UpdateMigrated(db());
-    for (int i = 0; i < 3; ++i) {
-        SCOPED_TRACE(requests[i].kind.toStdString());
-        const reports::ReportTable t = run(requests[i]);
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        SCOPED_TRACE(cases[i].request.kind.toStdString());
+        const reports::ReportTable t = run(cases[i].request);
         EXPECT_EQ(Lines(pendingRows(t)), "");
         EXPECT_NE(Lines(others(t)), Lines(before[i]));
     }
+}
+
+// The VAT return names the month's first and last sales bill: a copy not yet posted is neither.
+TEST_P(PendingCopiesReportsTest, VatReturnsBillSeriesLeavesOutAPendingCopy)
+{
+    const vat::Period april{QDate(2026, 4, 1), QDate(2026, 4, 30)};
+    const auto series = [&] { return vat::BillSeries(db(), QStringLiteral("Sales"), april, QStringLiteral("Sales Bills From ")).toStdString(); };
+    const std::string before = series();
+
+    const pending::Copies copies = pending::CopyBills(db());
+    EXPECT_EQ(series(), before);
+
+    pending::UpdateMigrated(db());
+    EXPECT_TRUE(QString::fromStdString(series()).endsWith(QStringLiteral(" To ") + copies.sale.number)) << series();
 }
 
 // On paper the sales day book prints the copy marked with its figures blank: the day's and the

@@ -30,7 +30,7 @@ struct Layout {
 // The bills' conditions: the period, the voucher types, the tax type and the party, bound.
 QString billsWhere(const TaxSide& side, const ReportRequest& r, const QString& dateColumn, sd::Params& p)
 {
-    QString where = side.notCancelled + QStringLiteral(" %1 BETWEEN ? AND ? AND ").arg(dateColumn);
+    QString where = side.counted + QStringLiteral(" %1 BETWEEN ? AND ? AND ").arg(dateColumn);
     p << r.from << r.to;
     where += r.vchTypes.condition(QStringLiteral("b.VchType"), p);
     // "<ALL>" in any case is every tax type here.

@@ -5,6 +5,7 @@
 #include "core/db/DistinctValues.h"
 #include "core/db/KeySpan.h"
 #include "reports/engine/GridOps.h"
+#include "reports/engine/PendingCopies.h"
 
 #include <cmath>
 
@@ -27,6 +28,7 @@ TaxSide TaxSide::of(bool purchase, bool byStockDate)
         s.nonTaxable = QStringLiteral("b.NonTaxableAmount");
         s.taxable = QStringLiteral("b.TaxableAmount");
         s.lineTaxable = QStringLiteral("COALESCE(i.ItaxableAmount, i.Amount)");
+        s.counted = u' ' + kPendingPurchases.posted(QStringLiteral("b")) + QStringLiteral(" AND ");
     } else {
         s.bills = QStringLiteral("tblSales b");
         s.linesTable = QStringLiteral("tblSalesItem");
@@ -36,7 +38,7 @@ TaxSide TaxSide::of(bool purchase, bool byStockDate)
         s.nonTaxable = QStringLiteral("b.NonTaxable");
         s.taxable = QStringLiteral("b.Taxable");
         s.lineTaxable = QStringLiteral("i.Amount");
-        s.notCancelled = QStringLiteral(" b.Cancelled = 0 AND ");
+        s.counted = QStringLiteral(" b.Cancelled = 0 AND ") + kPendingSales.posted(QStringLiteral("b")) + QStringLiteral(" AND ");
     }
     return s;
 }

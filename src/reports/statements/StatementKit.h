@@ -24,7 +24,10 @@ QString Percent(double value);
 // counts with its amount.
 struct TaxSide {
     bool purchase = false;
-    QString linesTable, bills, lines, date, billAmount, nonTaxable, taxable, lineTaxable, notCancelled;
+    QString linesTable, bills, lines, date, billAmount, nonTaxable, taxable, lineTaxable;
+    // "<condition> AND " on a bill ("b") that a sum counts: no cancelled sale, no copy from the
+    // paired company not yet posted (the books hold nothing for it).
+    QString counted;
     static TaxSide of(bool purchase, bool byStockDate = false);
 };
 

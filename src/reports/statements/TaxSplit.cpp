@@ -127,21 +127,21 @@ QString numberPrefix(sd::Db& db, const VoucherTypeFilter& types)
 
 QString taxTypeOf(const ReportRequest& r) { return r.options.value(QLatin1String(kOptTaxType)).toString(); }
 
-// The bills a split counts: of the tax type, not cancelled, of the voucher types, in the period.
+// The bills a split counts: of the tax type, counted, of the voucher types, in the period.
 QString billsWhere(const Side& side, const ReportRequest& r, sd::Params& params)
 {
     // One condition after the other: their values go into params in the order of their marks.
-    QString where = TaxTypeCondition(taxTypeOf(r), QStringLiteral("b.TaxType"), params) + side.notCancelled;
+    QString where = TaxTypeCondition(taxTypeOf(r), QStringLiteral("b.TaxType"), params) + side.counted;
     where += r.vchTypes.condition(QStringLiteral("b.VchType"), params);
     where += QStringLiteral(" %1 BETWEEN ? AND ? ").arg(side.date);
     params << r.from << r.to;
     return where;
 }
 
-// What makes a line read for the rates count in a row: its bill not cancelled and of the voucher types.
+// What makes a line read for the rates count in a row: its bill counted and of the voucher types.
 QString countedWhere(const Side& side, const ReportRequest& r, sd::Params& params)
 {
-    return side.notCancelled + r.vchTypes.condition(QStringLiteral("b.VchType"), params);
+    return side.counted + r.vchTypes.condition(QStringLiteral("b.VchType"), params);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "books/VchTypeClass.h"
 #include "platform/Messages.h"
 #include "reports/engine/GridOps.h"
+#include "reports/engine/PendingCopies.h"
 
 namespace vat {
 
@@ -14,9 +15,11 @@ QString KindName(sd::Db& db, int id, const char* fallback)
 
 Statement BillSeriesStatement(const QString& type, const Period& period)
 {
-    // The last day counts whatever time a bill carries.
+    // The last day counts whatever time a bill carries; a copy not yet posted is no bill of the
+    // return's books.
     return {QStringLiteral("SELECT MIN(InvNo) AS FirstNo, MAX(InvNo) AS LastNo FROM tblSales WHERE VchType = ? AND "
-                           "Cancelled = 0 AND InvDate >= ? AND InvDate < ?"),
+                           "Cancelled = 0 AND InvDate >= ? AND InvDate < ? AND ") +
+                reports::kPendingSales.posted(),
             {type, period.from, period.dayAfter()}};
 }
 
