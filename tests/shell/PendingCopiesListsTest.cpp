@@ -5,6 +5,7 @@
 #include "maintenance/PendingCopies.h"
 #include "shell/editwindow/EditList.h"
 #include "shell/explorer/DaySummary.h"
+#include "shell/pickers/CustomerCard.h"
 #include "shell/search/VoucherSearch.h"
 #include "support/TestEnv.h"
 
@@ -87,6 +88,29 @@ TEST_P(PendingCopiesListsTest, SearchAndEditWindowListTheCopiesAsPending)
         EXPECT_EQ(Lines(listed.filter(QStringLiteral("(pending)"))), "");
     EXPECT_TRUE(searched(QStringLiteral("Sales")).contains(c.sale.number)) << Lines(searched(QStringLiteral("Sales")));
     EXPECT_EQ(Lines(editList(QStringLiteral("Purchase Cash"))), c.purchase.number.toStdString());
+}
+
+// The customer card's sales (their amount and count by payment mode, their profit and days) are
+// the books': a copy counts once "Update Migrated" has posted it.
+TEST_P(PendingCopiesListsTest, CustomerCardCountsNoPendingCopy)
+{
+    const qint64 customer =
+        db().scalar("SELECT LedgerID FROM tblSales WHERE VchType = 'Sales' AND MOP = 'CASH' AND InvDate = ?", {pending::kDay}).toLongLong();
+    const auto card = [&] {
+        QStringList out;
+        for (const pickers::CardLine& l : pickers::BuildCustomerCard(db(), customer, QDate(2026, 4, 30), QDate(2026, 4, 1), "#0.00").lines)
+            out << l.cells.join(u'|');
+        return out;
+    };
+    const QStringList before = card();
+    const auto cash = [](const QStringList& lines) { return Lines(lines.filter(QStringLiteral("Cash Sales"), Qt::CaseInsensitive)); };
+    ASSERT_NE(cash(before), "");
+
+    pending::CopyBills(db());
+    EXPECT_EQ(Lines(card()), Lines(before));
+
+    pending::UpdateMigrated(db());
+    EXPECT_NE(cash(card()), cash(before));
 }
 
 SD_DB_TEST_SUITE(PendingCopiesListsTest);

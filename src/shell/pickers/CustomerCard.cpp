@@ -3,6 +3,7 @@
 #include "books/Accounts.h"
 #include "core/Helpers.h"
 #include "reports/accounts/LedgerLines.h"
+#include "reports/engine/PendingCopies.h"
 
 namespace pickers {
 
@@ -28,11 +29,13 @@ CustomerCardData BuildCustomerCard(sd::Db& db, qint64 id, const QDate& appDate, 
     card.ledgerId = id;
     if (!db.tableExists(QStringLiteral("tblSales")))
         return card;
+    // The sales the books hold: a copy not yet posted is none of them.
     const QVector<sd::Row> summary = db.rows(QStringLiteral(
         "SELECT SUM(s.BillProfit) AS BillProfit, COUNT(s.InvID) AS BillCount, SUM(s.BillAmt) AS Amount, s.MOP, "
         "MIN(s.InvDate) AS MinDate, MAX(s.InvDate) AS MaxDate, l.LName, l.LAliasName, l.Address, l.MobileNo, l.Email, l.Phone "
-        "FROM tblSales s INNER JOIN tblLedger l ON s.LedgerID = l.LID WHERE s.LedgerID = ? "
-        "GROUP BY s.MOP, l.LName, l.LAliasName, l.Address, l.MobileNo, l.Email, l.Phone ORDER BY s.MOP"),
+        "FROM tblSales s INNER JOIN tblLedger l ON s.LedgerID = l.LID WHERE s.LedgerID = ? AND ") +
+        reports::kPendingSales.posted(QStringLiteral("s")) + QStringLiteral(
+        " GROUP BY s.MOP, l.LName, l.LAliasName, l.Address, l.MobileNo, l.Email, l.Phone ORDER BY s.MOP"),
         {id});
     if (summary.isEmpty())
         return card;
