@@ -296,24 +296,26 @@ TEST_P(PendingCopiesReportsTest, CashPartyAndTaxStatementsCountNoPendingCopy)
 }
 
 // The tax computations: the monthly tax summary, the VAT computation, the tax splits by day and
-// the parties' tax totals change in no figure (nor the splits in the day's first and last bill numbers), the VAT statement
-// lists the copy as pending and changes in no other row (its totals among them).
+// the parties' tax totals change in no figure (nor the splits in the day's first and last bill
+// numbers); the VAT statement and the purchase bills by GST rate list the copy as pending and
+// change in no other row (their totals among them).
 TEST_P(PendingCopiesReportsTest, TaxComputationsCountNoPendingCopy)
 {
     namespace st = reports::statements;
     const struct {
         reports::ReportRequest request;
-        bool listsTheCopy;
+        const char* lists;  // the copy it lists, as pending, if any
     } cases[] = {
-        {april(QLatin1String(st::kTaxSummary)), false},
-        {april(QLatin1String(st::kVatComputation)), false},
-        {april(QLatin1String(st::kVatStatement)), true},
-        {april(QLatin1String(st::kTaxSplitSales)), false},
-        {april(QLatin1String(st::kTaxSplitPurchase)), false},
-        {april(QLatin1String(st::kTaxSplitCategorySales)), false},
-        {april(QLatin1String(st::kTaxSplitCategoryPurchase)), false},
-        {april(QLatin1String(st::kCustomerTaxSales), {{QLatin1String(st::kOptSummary), true}}), false},
-        {april(QLatin1String(st::kCustomerTaxPurchase), {{QLatin1String(st::kOptSummary), true}}), false},
+        {april(QLatin1String(st::kTaxSummary)), nullptr},
+        {april(QLatin1String(st::kVatComputation)), nullptr},
+        {april(QLatin1String(st::kVatStatement)), "sale"},
+        {april(QLatin1String(st::kTaxSplitSales)), nullptr},
+        {april(QLatin1String(st::kTaxSplitPurchase)), nullptr},
+        {april(QLatin1String(st::kTaxSplitCategorySales)), nullptr},
+        {april(QLatin1String(st::kTaxSplitCategoryPurchase)), nullptr},
+        {april(QLatin1String(st::kTaxSplitPerBill)), "purchase"},
+        {april(QLatin1String(st::kCustomerTaxSales), {{QLatin1String(st::kOptSummary), true}}), nullptr},
+        {april(QLatin1String(st::kCustomerTaxPurchase), {{QLatin1String(st::kOptSummary), true}}), nullptr},
     };
     // Every row but those of a pending copy.
     const auto others = [](const reports::ReportTable& t) {
@@ -331,7 +333,10 @@ TEST_P(PendingCopiesReportsTest, TaxComputationsCountNoPendingCopy)
     for (int i = 0; i < int(std::size(cases)); ++i) {
         SCOPED_TRACE(cases[i].request.kind.toStdString());
         const reports::ReportTable t = run(cases[i].request);
-        EXPECT_EQ(Lines(pendingRows(t)), cases[i].listsTheCopy ? (copies.sale.number + " (pending)").toStdString() : std::string());
+        const QString number = !cases[i].lists ? QString()
+                               : QLatin1String(cases[i].lists) == u"sale" ? copies.sale.number + " (pending)"
+                                                                          : copies.purchase.number + " (pending)";
+        EXPECT_EQ(Lines(pendingRows(t)), number.toStdString());
         EXPECT_EQ(Lines(others(t)), Lines(before[i]));
     }
 

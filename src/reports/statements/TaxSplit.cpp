@@ -6,6 +6,7 @@
 #include "core/Settings.h"
 #include "reports/engine/CellText.h"
 #include "reports/engine/GridOps.h"
+#include "reports/engine/PendingCopies.h"
 #include "reports/statements/StatementKit.h"
 #include "reports/statements/Statements.h"
 
@@ -335,22 +336,24 @@ ReportTable FillTaxSplitDayBookPurchaseSalesTaxWise(sd::Db& db, const ReportRequ
         SpreadWidths(t, 10);
         MangeColumnWidth(t, true, std::vector<double>(15, 0.1));
 
-        // A bill whose supplier is no ledger any more is still listed.
-        const Side side = Side::of(true);
+        // A bill whose supplier is no ledger any more is still listed; so is a copy not yet
+        // posted, as pending and out of the totals.
+        Side side = Side::of(true);
+        side.counted.clear();
         sd::Params rp;
         QString where = billsWhere(side, request, rp);
         where += ledgerCondition(rp);
-        sql = QStringLiteral("SELECT b.InvId AS InvID, b.InvDate AS InvDate, b.InvNo AS InvNo, b.Party AS Party, l.Fax AS "
+        sql = QStringLiteral("SELECT b.InvId AS InvID, b.InvDate AS InvDate, %2 AS InvNo, b.Party AS Party, l.Fax AS "
                              "Fax, b.refNo AS RefNo, b.RoundOff AS RoundOff, b.Discount AS Discount, b.ItemDiscountTotal AS "
                              "ItemDiscountTotal, b.CessOnTax AS CessOnTax, b.Accounts AS Accounts, b.CashDiscount AS "
                              "CashDiscount, b.OtherExpense AS OtherExpense, b.BillAmount AS BillAmt, b.NonTaxableAmount AS "
                              "NonTaxable, b.TaxableAmount AS Taxable FROM tblPurchase b LEFT JOIN tblLedger l ON l.LID = "
                              "b.LedgerId WHERE %1 ORDER BY b.InvDate, b.InvNo, b.InvId")
-                  .arg(where);
+                  .arg(where, kPendingPurchases.number(QStringLiteral("b")));
         static const char* const asStored[] = {"InvDate",   "InvNo",    "Party",        "Fax",
                                                "RefNo",     "RoundOff", "Discount",     "ItemDiscountTotal",
                                                "CessOnTax", "Accounts", "CashDiscount", "OtherExpense"};
-        ColumnTotals totals;
+        ColumnTotals totals, leftOut;
         t.addRow();  // stays empty under the headings
         Pager pager(onRows, 2);
         int row = t.addRow();
@@ -359,11 +362,15 @@ ReportTable FillTaxSplitDayBookPurchaseSalesTaxWise(sd::Db& db, const ReportRequ
             t.row(row).rowData = bill;
             for (int c = 0; c < 12; ++c)
                 t.setText(row, c, CellText(r.value(QLatin1String(asStored[c]))));
-            totals.put(t, row, 12, Amount(r.num(QStringLiteral("NonTaxable"))));
-            totals.put(t, row, 13, Amount(r.num(QStringLiteral("Taxable"))));
-            totals.put(t, row, 14, Amount(r.num(QStringLiteral("CessOnTax"))));
-            totals.put(t, row, cBill, Amount(r.num(QStringLiteral("BillAmt"))));
-            fillPairs(t, totals, row, cPairs, rates, amounts, QString::number(bill));
+            const bool pending = IsPendingNumber(t.textView(row, 1));
+            ColumnTotals& sums = pending ? leftOut : totals;
+            sums.put(t, row, 12, Amount(r.num(QStringLiteral("NonTaxable"))));
+            sums.put(t, row, 13, Amount(r.num(QStringLiteral("Taxable"))));
+            sums.put(t, row, 14, Amount(r.num(QStringLiteral("CessOnTax"))));
+            sums.put(t, row, cBill, Amount(r.num(QStringLiteral("BillAmt"))));
+            fillPairs(t, sums, row, cPairs, rates, amounts, QString::number(bill));
+            if (pending)
+                ShowAsPending(t, row);
             row = t.addRow();
             return pager.added(t);
         });
